@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>إخفاء مكافآت التعدين</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Only Light Mode can be enabled</source>
     <message>
         <source>OK</source>
         <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>التعدين</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>مساحة التخزين غير كافية.
+لا يمكن تفعيل إلا الوضع الخفيف</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>سيتم تنزيل السلسلة كاملة. هل أنت مستعد لبدء التعدين؟</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>سيتم حذف بيانات السلسلة المنزّلة. هل تريد بالتأكيد إيقاف التعدين؟</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>بدأ تنزيل السلسلة كاملة</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>توقف التعدين</translation>
     </message>
 </context>
 <context>
@@ -4544,38 +4580,8 @@ Ensure that the username is correct and try again.</source>
         <translation> لم تتم الموافقة عليها.</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>مساحة التخزين غير كافية.
-لا يمكن تفعيل إلا الوضع الخفيف</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>سيتم تنزيل السلسلة كاملة. هل أنت مستعد لبدء التعدين؟</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>سيتم حذف بيانات السلسلة المنزّلة. هل تريد بالتأكيد إيقاف التعدين؟</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>أُرسلت المعاملة للموافقة.</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>التعدين</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>بدأ تنزيل السلسلة كاملة</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>توقف التعدين</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>إخفاء مكافآت التعدين</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>মাইনিং পুরস্কার লুকান</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Only Light Mode can be enabled</source>
     <message>
         <source>OK</source>
         <translation>ঠিক আছে</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>মাইনিং</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>যথেষ্ট স্টোরেজ নেই।
+শুধু লাইট মোড চালু করা যাবে</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>এতে পুরো চেইন ডাউনলোড হবে। মাইনিং শুরু করতে প্রস্তুত?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>এতে ডাউনলোড করা চেইনের ডেটা মুছে যাবে। আপনি কি নিশ্চিত যে মাইনিং থামাতে চান?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>পুরো চেইনের ডাউনলোড শুরু হয়েছে</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>মাইনিং থেমেছে</translation>
     </message>
 </context>
 <context>
@@ -4540,38 +4576,8 @@ Ensure that the username is correct and try again.</source>
         <translation> অনুমোদিত হয়নি।</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>যথেষ্ট স্টোরেজ নেই।
-শুধু লাইট মোড চালু করা যাবে</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>এতে পুরো চেইন ডাউনলোড হবে। মাইনিং শুরু করতে প্রস্তুত?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>এতে ডাউনলোড করা চেইনের ডেটা মুছে যাবে। আপনি কি নিশ্চিত যে মাইনিং থামাতে চান?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>লেনদেন অনুমোদনের জন্য পাঠানো হয়েছে।</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>মাইনিং</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>পুরো চেইনের ডাউনলোড শুরু হয়েছে</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>মাইনিং থেমেছে</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>মাইনিং পুরস্কার লুকান</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>Skrýt odměny za těžbu</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Lze zapnout jen odlehčený režim</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>Těžba</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>Nedostatek úložiště.
+Lze zapnout jen odlehčený režim</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>Stáhne se celý řetězec. Chcete začít těžit?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>Stažená data řetězce budou smazána. Opravdu chcete přestat těžit?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>Stahování celého řetězce zahájeno</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>Těžba zastavena</translation>
     </message>
 </context>
 <context>
@@ -4541,38 +4577,8 @@ Zkontrolujte uživatelské jméno a zkuste to znovu.</translation>
         <translation> nebyla schválena.</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>Nedostatek úložiště.
-Lze zapnout jen odlehčený režim</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>Stáhne se celý řetězec. Chcete začít těžit?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>Stažená data řetězce budou smazána. Opravdu chcete přestat těžit?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>Transakce odeslána ke schválení.</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>Těžba</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>Stahování celého řetězce zahájeno</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>Těžba zastavena</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>Skrýt odměny za těžbu</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>Mining-Belohnungen ausblenden</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Nur der Light-Modus kann aktiviert werden</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>Mining</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>Nicht genug Speicher verfügbar.
+Nur der Light-Modus kann aktiviert werden</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>Dadurch wird die vollständige Chain heruntergeladen. Möchten Sie mit dem Mining beginnen?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>Dadurch werden die heruntergeladenen Chain-Daten gelöscht. Möchten Sie das Mining wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>Download der vollständigen Chain gestartet</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>Mining beendet</translation>
     </message>
 </context>
 <context>
@@ -4540,38 +4576,8 @@ Prüfen Sie, ob der Nutzername stimmt, und versuchen Sie es erneut.</translation
         <translation> wurde nicht bestätigt.</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>Nicht genug Speicher verfügbar.
-Nur der Light-Modus kann aktiviert werden</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>Dadurch wird die vollständige Chain heruntergeladen. Möchten Sie mit dem Mining beginnen?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>Dadurch werden die heruntergeladenen Chain-Daten gelöscht. Möchten Sie das Mining wirklich beenden?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>Transaktion zur Bestätigung gesendet.</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>Mining</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>Download der vollständigen Chain gestartet</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>Mining beendet</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>Mining-Belohnungen ausblenden</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

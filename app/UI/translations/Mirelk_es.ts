@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>Ocultar recompensas de minería</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Solo se puede activar el modo ligero</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>Minería</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>No hay suficiente almacenamiento disponible.
+Solo se puede activar el modo ligero</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>Se descargará la cadena completa. ¿Listo para empezar a minar?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>Se eliminarán los datos de la cadena descargada. ¿Seguro que quieres dejar de minar?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>Descarga de la cadena completa iniciada</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>Minería detenida</translation>
     </message>
 </context>
 <context>
@@ -4540,38 +4576,8 @@ Comprueba que el nombre de usuario sea correcto e inténtalo de nuevo.</translat
         <translation> no se ha aprobado.</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>No hay suficiente almacenamiento disponible.
-Solo se puede activar el modo ligero</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>Se descargará la cadena completa. ¿Listo para empezar a minar?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>Se eliminarán los datos de la cadena descargada. ¿Seguro que quieres dejar de minar?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>Transacción enviada para su aprobación.</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>Minería</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>Descarga de la cadena completa iniciada</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>Minería detenida</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>Ocultar recompensas de minería</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

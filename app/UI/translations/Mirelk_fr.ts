@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>Masquer les récompenses de minage</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Seul le mode léger peut être activé</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>Minage</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>Espace de stockage insuffisant.
+Seul le mode léger peut être activé</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>Cela va télécharger la chaîne complète. Prêt à commencer le minage ?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>Cela va supprimer les données de chaîne téléchargées. Voulez-vous vraiment arrêter le minage ?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>Téléchargement de la chaîne complète lancé</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>Minage arrêté</translation>
     </message>
 </context>
 <context>
@@ -4540,38 +4576,8 @@ Vérifiez le nom d’utilisateur et réessayez.</translation>
         <translation> n’a pas été approuvée.</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>Espace de stockage insuffisant.
-Seul le mode léger peut être activé</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>Cela va télécharger la chaîne complète. Prêt à commencer le minage ?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>Cela va supprimer les données de chaîne téléchargées. Voulez-vous vraiment arrêter le minage ?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>Transaction envoyée pour approbation.</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>Minage</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>Téléchargement de la chaîne complète lancé</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>Minage arrêté</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>Masquer les récompenses de minage</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>माइनिंग इनाम छिपाएँ</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Only Light Mode can be enabled</source>
     <message>
         <source>OK</source>
         <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>माइनिंग</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>पर्याप्त स्टोरेज उपलब्ध नहीं है।
+सिर्फ़ लाइट मोड चालू किया जा सकता है</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>इससे पूरी चेन डाउनलोड होगी। क्या आप माइनिंग शुरू करने के लिए तैयार हैं?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>इससे डाउनलोड किया गया चेन डेटा हट जाएगा। क्या आप वाकई माइनिंग रोकना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>पूरी चेन का डाउनलोड शुरू हुआ</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>माइनिंग रुकी</translation>
     </message>
 </context>
 <context>
@@ -4540,38 +4576,8 @@ Ensure that the username is correct and try again.</source>
         <translation> स्वीकृत नहीं हुआ।</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>पर्याप्त स्टोरेज उपलब्ध नहीं है।
-सिर्फ़ लाइट मोड चालू किया जा सकता है</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>इससे पूरी चेन डाउनलोड होगी। क्या आप माइनिंग शुरू करने के लिए तैयार हैं?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>इससे डाउनलोड किया गया चेन डेटा हट जाएगा। क्या आप वाकई माइनिंग रोकना चाहते हैं?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>लेन-देन स्वीकृति के लिए भेजा गया।</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>माइनिंग</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>पूरी चेन का डाउनलोड शुरू हुआ</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>माइनिंग रुकी</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>माइनिंग इनाम छिपाएँ</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>Sembunyikan hadiah penambangan</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Hanya Mode Ringan yang dapat diaktifkan</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>Penambangan</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>Penyimpanan tidak cukup.
+Hanya Mode Ringan yang dapat diaktifkan</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>Ini akan mengunduh rantai lengkap. Siap mulai menambang?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>Ini akan menghapus data rantai yang telah diunduh. Yakin ingin berhenti menambang?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>Unduhan rantai lengkap dimulai</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>Penambangan dihentikan</translation>
     </message>
 </context>
 <context>
@@ -4539,38 +4575,8 @@ Pastikan nama pengguna benar lalu coba lagi.</translation>
         <translation> tidak disetujui.</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>Penyimpanan tidak cukup.
-Hanya Mode Ringan yang dapat diaktifkan</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>Ini akan mengunduh rantai lengkap. Siap mulai menambang?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>Ini akan menghapus data rantai yang telah diunduh. Yakin ingin berhenti menambang?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>Transaksi dikirim untuk disetujui.</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>Penambangan</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>Unduhan rantai lengkap dimulai</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>Penambangan dihentikan</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>Sembunyikan hadiah penambangan</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

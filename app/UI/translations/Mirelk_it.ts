@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>Nascondi le ricompense di mining</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Si può attivare solo la modalità leggera</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>Mining</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>Spazio di archiviazione insufficiente.
+Si può attivare solo la modalità leggera</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>Verrà scaricata la catena completa. Vuoi iniziare a minare?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>Verranno eliminati i dati della catena scaricata. Vuoi davvero smettere di minare?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>Download della catena completa avviato</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>Mining fermato</translation>
     </message>
 </context>
 <context>
@@ -4540,38 +4576,8 @@ Verifica che il nome utente sia corretto e riprova.</translation>
         <translation> non è stata approvata.</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>Spazio di archiviazione insufficiente.
-Si può attivare solo la modalità leggera</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>Verrà scaricata la catena completa. Vuoi iniziare a minare?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>Verranno eliminati i dati della catena scaricata. Vuoi davvero smettere di minare?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>Transazione inviata per l’approvazione.</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>Mining</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>Download della catena completa avviato</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>Mining fermato</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>Nascondi le ricompense di mining</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>マイニング報酬を非表示</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Only Light Mode can be enabled</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>マイニング</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>ストレージが不足しています。
+ライトモードのみ有効にできます</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>チェーン全体をダウンロードします。マイニングを始めますか？</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>ダウンロードしたチェーンのデータを削除します。マイニングを停止してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>チェーン全体のダウンロードを開始しました</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>マイニングを停止しました</translation>
     </message>
 </context>
 <context>
@@ -4539,38 +4575,8 @@ Ensure that the username is correct and try again.</source>
         <translation> は承認されませんでした。</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>ストレージが不足しています。
-ライトモードのみ有効にできます</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>チェーン全体をダウンロードします。マイニングを始めますか？</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>ダウンロードしたチェーンのデータを削除します。マイニングを停止してもよろしいですか？</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>取引を承認待ちに送信しました。</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>マイニング</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>チェーン全体のダウンロードを開始しました</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>マイニングを停止しました</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>マイニング報酬を非表示</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

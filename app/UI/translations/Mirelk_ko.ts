@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>채굴 보상 숨기기</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Only Light Mode can be enabled</source>
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>채굴</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>저장 공간이 부족합니다.
+라이트 모드만 사용할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>전체 체인을 다운로드합니다. 채굴을 시작할까요?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>다운로드한 체인 데이터를 삭제합니다. 채굴을 중지할까요?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>전체 체인 다운로드 시작됨</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>채굴 중지됨</translation>
     </message>
 </context>
 <context>
@@ -4539,38 +4575,8 @@ Ensure that the username is correct and try again.</source>
         <translation> 승인되지 않음.</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>저장 공간이 부족합니다.
-라이트 모드만 사용할 수 있습니다</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>전체 체인을 다운로드합니다. 채굴을 시작할까요?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>다운로드한 체인 데이터를 삭제합니다. 채굴을 중지할까요?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>거래를 승인 요청으로 보냈습니다.</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>채굴</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>전체 체인 다운로드 시작됨</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>채굴 중지됨</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>채굴 보상 숨기기</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

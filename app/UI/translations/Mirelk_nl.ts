@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>Miningbeloningen verbergen</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Alleen de lichte modus kan worden ingeschakeld</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>Mining</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>Niet genoeg opslag beschikbaar.
+Alleen de lichte modus kan worden ingeschakeld</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>Hiermee download je de volledige keten. Klaar om te beginnen met minen?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>Hiermee verwijder je de gedownloade ketengegevens. Weet je zeker dat je wilt stoppen met minen?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>Download van de volledige keten gestart</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>Mining gestopt</translation>
     </message>
 </context>
 <context>
@@ -4540,38 +4576,8 @@ Controleer of de gebruikersnaam klopt en probeer het opnieuw.</translation>
         <translation> is niet goedgekeurd.</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>Niet genoeg opslag beschikbaar.
-Alleen de lichte modus kan worden ingeschakeld</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>Hiermee download je de volledige keten. Klaar om te beginnen met minen?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>Hiermee verwijder je de gedownloade ketengegevens. Weet je zeker dat je wilt stoppen met minen?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>Transactie ter goedkeuring verzonden.</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>Mining</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>Download van de volledige keten gestart</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>Mining gestopt</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>Miningbeloningen verbergen</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

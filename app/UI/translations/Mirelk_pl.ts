@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>Ukryj nagrody za kopanie</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Można włączyć tylko tryb lekki</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>Kopanie</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>Za mało dostępnego miejsca.
+Można włączyć tylko tryb lekki</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>Zostanie pobrany pełny łańcuch. Gotowy, by zacząć kopać?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>Pobrane dane łańcucha zostaną usunięte. Czy na pewno chcesz przestać kopać?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>Rozpoczęto pobieranie pełnego łańcucha</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>Kopanie zatrzymane</translation>
     </message>
 </context>
 <context>
@@ -4541,38 +4577,8 @@ Sprawdź, czy nazwa użytkownika jest poprawna, i spróbuj ponownie.</translatio
         <translation> nie została zatwierdzona.</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>Za mało dostępnego miejsca.
-Można włączyć tylko tryb lekki</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>Zostanie pobrany pełny łańcuch. Gotowy, by zacząć kopać?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>Pobrane dane łańcucha zostaną usunięte. Czy na pewno chcesz przestać kopać?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>Transakcję wysłano do zatwierdzenia.</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>Kopanie</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>Rozpoczęto pobieranie pełnego łańcucha</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>Kopanie zatrzymane</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>Ukryj nagrody za kopanie</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>Ocultar recompensas de mineração</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Só o modo leve pode ser ativado</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>Mineração</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>Armazenamento insuficiente.
+Só o modo leve pode ser ativado</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>Isso vai baixar a cadeia completa. Pronto para começar a minerar?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>Isso vai excluir os dados da cadeia baixada. Tem certeza de que deseja parar de minerar?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>Download da cadeia completa iniciado</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>Mineração parada</translation>
     </message>
 </context>
 <context>
@@ -4540,38 +4576,8 @@ Verifique se o nome de usuário está correto e tente novamente.</translation>
         <translation> não foi aprovada.</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>Armazenamento insuficiente.
-Só o modo leve pode ser ativado</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>Isso vai baixar a cadeia completa. Pronto para começar a minerar?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>Isso vai excluir os dados da cadeia baixada. Tem certeza de que deseja parar de minerar?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>Transação enviada para aprovação.</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>Mineração</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>Download da cadeia completa iniciado</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>Mineração parada</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>Ocultar recompensas de mineração</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>Скрыть награды за майнинг</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Only Light Mode can be enabled</source>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>Майнинг</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>Недостаточно места.
+Можно включить только облегчённый режим</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>Будет загружена полная цепочка. Готовы начать майнинг?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>Загруженные данные цепочки будут удалены. Действительно остановить майнинг?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>Загрузка полной цепочки начата</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>Майнинг остановлен</translation>
     </message>
 </context>
 <context>
@@ -4541,38 +4577,8 @@ Ensure that the username is correct and try again.</source>
         <translation> не одобрена.</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>Недостаточно места.
-Можно включить только облегчённый режим</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>Будет загружена полная цепочка. Готовы начать майнинг?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>Загруженные данные цепочки будут удалены. Действительно остановить майнинг?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>Транзакция отправлена на одобрение.</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>Майнинг</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>Загрузка полной цепочки начата</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>Майнинг остановлен</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>Скрыть награды за майнинг</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

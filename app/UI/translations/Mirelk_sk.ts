@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>Skryť odmeny za ťažbu</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Dá sa zapnúť len odľahčený režim</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>Ťažba</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>Nedostatok úložiska.
+Dá sa zapnúť len odľahčený režim</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>Stiahne sa celý reťazec. Chcete začať ťažiť?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>Stiahnuté údaje reťazca sa odstránia. Naozaj chcete prestať ťažiť?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>Sťahovanie celého reťazca sa začalo</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>Ťažba zastavená</translation>
     </message>
 </context>
 <context>
@@ -4541,38 +4577,8 @@ Skontrolujte používateľské meno a skúste to znova.</translation>
         <translation> nebola schválená.</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>Nedostatok úložiska.
-Dá sa zapnúť len odľahčený režim</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>Stiahne sa celý reťazec. Chcete začať ťažiť?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>Stiahnuté údaje reťazca sa odstránia. Naozaj chcete prestať ťažiť?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>Transakcia odoslaná na schválenie.</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>Ťažba</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>Sťahovanie celého reťazca sa začalo</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>Ťažba zastavená</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>Skryť odmeny za ťažbu</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>Skrij nagrade za rudarjenje</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Vklopiti je mogoče le lahki način</translation>
     <message>
         <source>OK</source>
         <translation>V redu</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>Rudarjenje</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>Premalo prostora.
+Vklopiti je mogoče le lahki način</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>Prenesena bo celotna veriga. Ste pripravljeni začeti rudariti?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>Preneseni podatki verige bodo izbrisani. Ali res želite prenehati rudariti?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>Prenos celotne verige se je začel</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>Rudarjenje ustavljeno</translation>
     </message>
 </context>
 <context>
@@ -4542,38 +4578,8 @@ Preverite uporabniško ime in poskusite znova.</translation>
         <translation> ni bila odobrena.</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>Premalo prostora.
-Vklopiti je mogoče le lahki način</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>Prenesena bo celotna veriga. Ste pripravljeni začeti rudariti?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>Preneseni podatki verige bodo izbrisani. Ali res želite prenehati rudariti?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>Transakcija poslana v odobritev.</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>Rudarjenje</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>Prenos celotne verige se je začel</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>Rudarjenje ustavljeno</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>Skrij nagrade za rudarjenje</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>ซ่อนรางวัลการขุด</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Only Light Mode can be enabled</source>
     <message>
         <source>OK</source>
         <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>การขุด</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>พื้นที่จัดเก็บไม่พอ
+เปิดใช้ได้เฉพาะโหมดเบา</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>จะดาวน์โหลดเชนทั้งหมด พร้อมเริ่มขุดหรือยัง</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>จะลบข้อมูลเชนที่ดาวน์โหลดไว้ แน่ใจหรือไม่ว่าต้องการหยุดขุด</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>เริ่มดาวน์โหลดเชนทั้งหมดแล้ว</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>หยุดขุดแล้ว</translation>
     </message>
 </context>
 <context>
@@ -4539,38 +4575,8 @@ Ensure that the username is correct and try again.</source>
         <translation> ไม่ได้รับอนุมัติ</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>พื้นที่จัดเก็บไม่พอ
-เปิดใช้ได้เฉพาะโหมดเบา</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>จะดาวน์โหลดเชนทั้งหมด พร้อมเริ่มขุดหรือยัง</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>จะลบข้อมูลเชนที่ดาวน์โหลดไว้ แน่ใจหรือไม่ว่าต้องการหยุดขุด</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>ส่งธุรกรรมเพื่อรออนุมัติแล้ว</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>การขุด</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>เริ่มดาวน์โหลดเชนทั้งหมดแล้ว</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>หยุดขุดแล้ว</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>ซ่อนรางวัลการขุด</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

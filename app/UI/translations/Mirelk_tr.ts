@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>Madencilik ödüllerini gizle</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Yalnızca Hafif Mod etkinleştirilebilir</translation>
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>Madencilik</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>Yeterli depolama alanı yok.
+Yalnızca Hafif Mod etkinleştirilebilir</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>Bu işlem tüm zinciri indirir. Madenciliğe başlamaya hazır mısınız?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>Bu işlem indirilen zincir verilerini siler. Madenciliği durdurmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>Tam zincir indirmesi başladı</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>Madencilik durduruldu</translation>
     </message>
 </context>
 <context>
@@ -4539,38 +4575,8 @@ Kullanıcı adının doğru olduğundan emin olup tekrar deneyin.</translation>
         <translation> onaylanmadı.</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>Yeterli depolama alanı yok.
-Yalnızca Hafif Mod etkinleştirilebilir</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>Bu işlem tüm zinciri indirir. Madenciliğe başlamaya hazır mısınız?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>Bu işlem indirilen zincir verilerini siler. Madenciliği durdurmak istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>İşlem onaya gönderildi.</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>Madencilik</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>Tam zincir indirmesi başladı</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>Madencilik durduruldu</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>Madencilik ödüllerini gizle</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

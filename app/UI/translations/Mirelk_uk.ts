@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>Приховати винагороди за майнінг</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Only Light Mode can be enabled</source>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>Майнінг</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>Недостатньо місця.
+Можна ввімкнути лише полегшений режим</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>Буде завантажено повний ланцюг. Готові почати майнінг?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>Завантажені дані ланцюга буде видалено. Справді зупинити майнінг?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>Завантаження повного ланцюга розпочато</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>Майнінг зупинено</translation>
     </message>
 </context>
 <context>
@@ -4541,38 +4577,8 @@ Ensure that the username is correct and try again.</source>
         <translation> не схвалено.</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>Недостатньо місця.
-Можна ввімкнути лише полегшений режим</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>Буде завантажено повний ланцюг. Готові почати майнінг?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>Завантажені дані ланцюга буде видалено. Справді зупинити майнінг?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>Транзакцію надіслано на схвалення.</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>Майнінг</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>Завантаження повного ланцюга розпочато</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>Майнінг зупинено</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>Приховати винагороди за майнінг</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>Ẩn phần thưởng đào</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Chỉ có thể bật Chế độ nhẹ</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>Đào</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>Không đủ dung lượng lưu trữ.
+Chỉ có thể bật Chế độ nhẹ</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>Thao tác này sẽ tải toàn bộ chuỗi. Bạn đã sẵn sàng bắt đầu đào chưa?</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>Thao tác này sẽ xóa dữ liệu chuỗi đã tải. Bạn có chắc muốn dừng đào?</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>Đã bắt đầu tải toàn bộ chuỗi</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>Đã dừng đào</translation>
     </message>
 </context>
 <context>
@@ -4539,38 +4575,8 @@ Hãy kiểm tra tên người dùng và thử lại.</translation>
         <translation> chưa được duyệt.</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>Không đủ dung lượng lưu trữ.
-Chỉ có thể bật Chế độ nhẹ</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>Thao tác này sẽ tải toàn bộ chuỗi. Bạn đã sẵn sàng bắt đầu đào chưa?</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>Thao tác này sẽ xóa dữ liệu chuỗi đã tải. Bạn có chắc muốn dừng đào?</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>Đã gửi giao dịch để duyệt.</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>Đào</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>Đã bắt đầu tải toàn bộ chuỗi</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>Đã dừng đào</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>Ẩn phần thưởng đào</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>

@@ -1158,6 +1158,13 @@
     </message>
 </context>
 <context>
+    <name>HideMiningMenu</name>
+    <message>
+        <source>Hide mining reward</source>
+        <translation>隐藏挖矿奖励</translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>HEX</source>
@@ -1610,6 +1617,35 @@ Only Light Mode can be enabled</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>MiningConfirmBox</name>
+    <message>
+        <source>Mining</source>
+        <translation>挖矿</translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation>可用存储空间不足。
+只能启用轻量模式</translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation>这将下载完整的链。准备开始挖矿了吗？</translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation>这将删除已下载的链数据。确定要停止挖矿吗？</translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation>已开始下载完整链</translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation>挖矿已停止</translation>
     </message>
 </context>
 <context>
@@ -4539,38 +4575,8 @@ Ensure that the username is correct and try again.</source>
         <translation> 未被批准。</translation>
     </message>
     <message>
-        <source>Not enough storage available.
-Only Light Mode can be enabled</source>
-        <translation>可用存储空间不足。
-只能启用轻量模式</translation>
-    </message>
-    <message>
-        <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation>这将下载完整的链。准备开始挖矿了吗？</translation>
-    </message>
-    <message>
-        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation>这将删除已下载的链数据。确定要停止挖矿吗？</translation>
-    </message>
-    <message>
         <source>Transaction sent for approval.</source>
         <translation>交易已发送，等待批准。</translation>
-    </message>
-    <message>
-        <source>Mining</source>
-        <translation>挖矿</translation>
-    </message>
-    <message>
-        <source>Full chain download started</source>
-        <translation>已开始下载完整链</translation>
-    </message>
-    <message>
-        <source>Mining stopped</source>
-        <translation>挖矿已停止</translation>
-    </message>
-    <message>
-        <source>Hide mining reward</source>
-        <translation>隐藏挖矿奖励</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
