@@ -544,7 +544,9 @@ TEST_F(WebSocketTest, ALargeFrameThatDoesNotOpenEndsTheConnectionInItsPlace) {
     peer.send_binary(QByteArray(200040, 'q'));
     peer.send_sealed_binary(QByteArray(200000, 'w'));
     ASSERT_TRUE(peer.wait_closed());
-    EXPECT_EQ(peer.opened_texts().back(), error_frame(SocketServiceError::EmptyMessage));
+    std::string texts;
+    for (const QByteArray& text : peer.opened_texts()) texts += text.left(60).toStdString() + " | ";
+    EXPECT_EQ(peer.opened_texts().back(), error_frame(SocketServiceError::EmptyMessage)) << texts;
     const auto received = server.host.received();
     ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(received[0].message, std::string(200000, 'x'));
