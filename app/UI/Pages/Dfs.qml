@@ -306,13 +306,7 @@ TarvelPage {
     }
 
     function openFileMenu(row, index, rowX, rowY, pointerX) {
-        blurredItem.encrypted = row.encrypted === true
-        blurredItem.type = row.type !== undefined ? String(row.type) : ""
-        blurredItem.name = row.name !== undefined ? String(row.name) : ""
-        blurredItem.size = row.size !== undefined ? String(row.size) : "0"
-        blurredItem.index = index
-        blurredItem.fileId = row.fileId !== undefined ? String(row.fileId) : ""
-        blurredItem.created = row.created !== undefined ? String(row.created) : ""
+        blurredItem.take(row, index)
         const at = dfsRoot.menuPosition(rowX, rowY, pointerX)
         menuFile.x = at.x
         menuFile.y = at.y
@@ -329,12 +323,8 @@ TarvelPage {
 
     function exportChosenFile() {
         tarvelController.logEvent2("dfs_export_click", "Storage Export Click", { source: "overlay" })
-        exportFolderDialog.index = blurredItem.index
-        exportFolderDialog.fileId = blurredItem.fileId
-        exportFolderDialog.filesize = Math.max(0, parseInt(blurredItem.size, 10) || 0)
-        exportFolderDialog.currentFolder = "file:///"
-        exportFolderDialog.currentFolder = StandardPaths.standardLocations(StandardPaths.HomeLocation)[0]
-        exportFolderDialog.selectedFolder = exportFolderDialog.currentFolder
+        exportFolderDialog.prepare(blurredItem.index, blurredItem.fileId,
+                                   Math.max(0, parseInt(blurredItem.size, 10) || 0))
         if (root.ios_platform) {
             const row = dfsRoot.fileRowOf(blurredItem.fileId)
             if (row < 0) {
@@ -362,9 +352,7 @@ TarvelPage {
 
     function deleteChosenFile() {
         tarvelController.logEvent2("dfs_delete_click", "Storage Delete Click", { source: "overlay" })
-        removeMessageBox.currentActor = dfsRoot.currentActor
-        removeMessageBox.fileId = blurredItem.fileId
-        removeMessageBox.open()
+        removeMessageBox.ask(dfsRoot.currentActor, blurredItem.fileId)
     }
 
     // The controller says fileRemoved within the call when the store removed
@@ -474,38 +462,18 @@ TarvelPage {
 
         // The whole page scrolls as one list: the file rows, under a header
         // holding the usage, search and folder sections.
-        ListView {
+        FilesList {
             id: filesView
             objectName: "filesView"
             anchors.fill: parent
             anchors.topMargin: 1
-            bottomMargin: 78
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollIndicator.vertical: ScrollIndicator {}
-            // No current row: the view must not move to follow one.
-            currentIndex: -1
-            highlightFollowsCurrentItem: false
-            // A header that grows (folders loaded) while the list is at its
-            // top keeps the top in view.
-            property bool keepTop: true
-            onMovementEnded: keepTop = atYBeginning
-            onOriginYChanged: {
-                if (keepTop)
-                    positionViewAtBeginning()
-            }
             // During the tour one sample row.
             model: appSettings.onboard_dfs_finished ? dfsRoot.fileModel : 1
             spacing: dfsRoot.mobileLayout ? 16 : 19
             header: pageHeader
             delegate: fileDelegate
-
-            // The list covers the page: a tap on it outside the search field
-            // takes the focus from the field, as a tap on the page does.
-            TapHandler {
-                objectName: "filesViewTap"
-                onTapped: dfsRoot.forceActiveFocus()
-            }
+            // The list covers the page.
+            onTapped: dfsRoot.forceActiveFocus()
         }
     }
 
@@ -558,18 +526,9 @@ TarvelPage {
 
     // --- File actions ----------------------------------------------------------
     // The pressed file's fields, for the menu and what it opens.
-    Item {
+    ChosenFile {
         id: blurredItem
         objectName: "blurredItem"
-        visible: false
-
-        property string name: ""
-        property bool encrypted: false
-        property string type: ""
-        property string size: "0"
-        property int index: -1
-        property string fileId: ""
-        property string created: ""
     }
 
     MouseArea {
@@ -588,38 +547,16 @@ TarvelPage {
         onActionChosen: (action) => dfsRoot.fileMenuAction(action)
     }
 
-    // The confirmations close at once when answered: a modal box takes every
-    // press while it fades out, and the first press after the answer (the
-    // add button's, say, once the list shows the file gone) would be lost.
-    TarvelMessageBox {
+    RemoveFileBox {
         id: removeMessageBox
         objectName: "removeMessageBox"
-        exit: null
-
-        property string currentActor: ""
-        property string fileId: ""
-
-        title: "Mirelk"
-        info_text: qsTr("Are you sure you want to delete this file?")
-        use_check_box: false
-        onAgree: {
-            dfsRoot.removeChosenFile(removeMessageBox.currentActor, removeMessageBox.fileId)
-            removeMessageBox.close()
-        }
+        onRemoveConfirmed: (actor, fileId) => dfsRoot.removeChosenFile(actor, fileId)
     }
 
-    // The menu's row may move before a folder is chosen: the dialog keeps
-    // the file's id.
-    TarvelFolderDialog {
+    ExportFolderDialog {
         id: exportFolderDialog
         objectName: "exportFolderDialog"
-
-        property int index: -1
-        property string fileId: ""
-        property real filesize: 0
-
-        onAccepted: dfsRoot.exportInto(exportFolderDialog.fileId, exportFolderDialog.selectedFolder.toString(),
-                                       exportFolderDialog.filesize)
+        onFolderChosen: (fileId, folderUrl, size) => dfsRoot.exportInto(fileId, folderUrl, size)
     }
 
     // --- Folder management -----------------------------------------------------
@@ -630,12 +567,8 @@ TarvelPage {
             if (index >= 0)
                 dfsRoot.folderModel.openFolder(index)
         }
-        onDeleteChosen: (folderIndex, folderName, folderId) => {
-            deleteFolderMessageBox.folderIndex = folderIndex
-            deleteFolderMessageBox.folderName = folderName
-            deleteFolderMessageBox.folderId = folderId
-            deleteFolderMessageBox.open()
-        }
+        onDeleteChosen: (folderIndex, folderName, folderId) => deleteFolderMessageBox.ask(folderIndex, folderName,
+                                                                                          folderId)
     }
 
     CreateFolderDialog {
@@ -643,24 +576,13 @@ TarvelPage {
         objectName: "newFolderDialog"
     }
 
-    TarvelMessageBox {
+    DeleteFolderBox {
         id: deleteFolderMessageBox
         objectName: "deleteFolderMessageBox"
-        // Closes at once, as the file's confirmation does.
-        exit: null
-
-        property int folderIndex: -1
-        property string folderName: ""
-        property string folderId: ""
-
-        title: "Mirelk"
-        info_text: qsTr("Are you sure you want to delete this folder?")
-        use_check_box: false
-        onAgree: {
-            const index = dfsRoot.folderRowOf(deleteFolderMessageBox.folderId)
+        onDeleteConfirmed: (folderId) => {
+            const index = dfsRoot.folderRowOf(folderId)
             if (index >= 0)
                 dfsRoot.folderModel.deleteFolder(index)
-            deleteFolderMessageBox.close()
         }
     }
 
@@ -727,28 +649,16 @@ TarvelPage {
     }
 
     // --- Tutorial hint ---------------------------------------------------------
-    // The add menu opens over it: the button gives way while the menu is up.
-    ImageButton {
-        id: dfsHelpButton
-        objectName: "dfsHelpButton"
-        anchors.right: parent.right
-        anchors.rightMargin: 5
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 60
-        visible: !dfsRoot.mobileLayout && !root.visibleTutorial && !addMenu.visible
-        onClicked: root.visibleTutorial = !root.visibleTutorial
-    }
-
-    TarvelTutorialToolTip {
-        objectName: "dfsTutorialToolTip"
-        parent: dfsRoot
-        visible: root.visibleTutorial
-        pageName: "dfs_page"
-        // Above the add button, which it would otherwise cover.
+    StorageHint {
+        anchors.fill: parent
+        offerShown: root.visibleTutorial
+        // The add menu opens over the help button: it gives way while the menu is up.
+        buttonHidden: dfsRoot.mobileLayout || addMenu.visible
+        // The offer ends above the add button, which it would otherwise cover.
         bottomClearance: newButton.visible ? newButton.height + 8 : 0
-        tooltipText: qsTr("Hey, learn the benefits of secured storage!")
-        onClose: root.visibleTutorial = false
-        onTapped: {
+        onToggleRequested: root.visibleTutorial = !root.visibleTutorial
+        onCloseRequested: root.visibleTutorial = false
+        onVideoRequested: {
             root.visibleTutorial = false
             root.showVideoTutorialFor("dfs_page")
         }
@@ -820,24 +730,13 @@ TarvelPage {
         tourRunning: dfsRoot.tourRunning
         mobileLayout: dfsRoot.mobileLayout
         alertBox: dfsRoot._tourAlerts
+        // Under what the step explains.
+        pageWidth: dfsRoot.width
+        spaceSlot: dataInfoTutorialItem
+        searchSlot: searchTutorialItem
+        sampleRow: itemOnboardingFile
+        addButton: newButton
         onCloseRequested: dfsRoot.closeTour()
-
-        x: onborading_column.lastStep && !dfsRoot.mobileLayout ? 100 : (dfsRoot.width - width) / 2
-        y: {
-            switch (dfsRoot.tourStep) {
-            case Mirelk.Onboarding.Storage_Space:
-                return dataInfoTutorialItem.y + dataInfoTutorialItem.height
-            case Mirelk.Onboarding.Storage_Search:
-                return searchTutorialItem.y + searchTutorialItem.height
-            case Mirelk.Onboarding.Storage_View_Options:
-                return itemOnboardingFile.y + itemOnboardingFile.height
-            case Mirelk.Onboarding.Storage_Notification_and_Settings:
-                if (dfsRoot.mobileLayout)
-                    return dfsRoot._tourAlerts ? dfsRoot._tourAlerts.y + dfsRoot._tourAlerts.height : -7
-                return newButton.y - 5 - height
-            }
-            return 0
-        }
     }
 
     // --- Drag and drop ---------------------------------------------------------
