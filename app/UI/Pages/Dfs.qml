@@ -46,9 +46,6 @@ TarvelPage {
     // The storage tour runs until its "Next" on the last step or its close.
     readonly property bool tourRunning: !appSettings.onboard_dfs_finished
     readonly property int tourStep: root.onboarding_current_page
-    // The free space an upload must leave on the data folder's volume is
-    // the model's to know; the page only says when it is missing.
-    readonly property string noSpaceText: qsTr("Not enough free space to upload file")
 
     readonly property bool dfsReady: appSettings.onboard_dfs_finished && currentActor.length > 0
     // The file model reads a listing off the GUI thread; its rows are not in yet.
@@ -122,18 +119,7 @@ TarvelPage {
     }
 
     function checkDuplicate(fileList) {
-        if (!dfsRoot.fileModel)
-            return false
-        for (let j = 0; j < dfsRoot.fileModel.count; ++j) {
-            const row = dfsRoot.fileModel.get(j)
-            for (let i = 0; i < fileList.length; ++i) {
-                if (uiController.fileName(fileList[i]) === row.name) {
-                    notificationToolTip.showMessage(qsTr("Duplicate name"), Tooltip.Message)
-                    return true
-                }
-            }
-        }
-        return false
+        return uploads.hasDuplicate(fileList)
     }
 
     function sizeToMb(s) {
@@ -150,49 +136,8 @@ TarvelPage {
     }
 
     // --- Adding files ----------------------------------------------------------
-    // URLs go to the controller as they came (file: URLs, percent-encoded):
-    // it makes the local path of them; cut by text they would name no file.
-    function urlTexts(urls) {
-        const list = []
-        for (let i = 0; i < urls.length; ++i)
-            list.push(String(urls[i]))
-        return list
-    }
-
-    // Every file must leave the reserve free on the data folder's volume.
-    function hasSpaceFor(fileList) {
-        for (let i = 0; i < fileList.length; ++i) {
-            if (!dfsRoot.fileModel.hasEnoughDiskSpace(dfsRoot.fileModel.fileSize(fileList[i]))) {
-                notificationToolTip.showMessage(dfsRoot.noSpaceText, Tooltip.ErrorMessage)
-                return false
-            }
-        }
-        return true
-    }
-
-    // One call per file: the controller stores the first path of a list,
-    // and each file reports its own outcome.
-    function uploadEach(fileList) {
-        const folder = dfsRoot.folderModel ? dfsRoot.folderModel.currentFolderId : ""
-        for (let i = 0; i < fileList.length; ++i)
-            uiController.addFiles([fileList[i]], 0, folder)
-        dfsRoot.messageSendFile()
-    }
-
-    // The file dialog's and the drop's road: nothing of a selection goes up
-    // when one name clashes or one file does not fit.
-    function uploadChecked(fileList) {
-        if (fileList.length === 0 || !dfsRoot.fileModel)
-            return
-        if (dfsRoot.checkDuplicate(fileList))
-            return
-        if (!dfsRoot.hasSpaceFor(fileList))
-            return
-        dfsRoot.uploadEach(fileList)
-    }
-
     function fileDialogAccepted(urls) {
-        dfsRoot.uploadChecked(dfsRoot.urlTexts(urls))
+        uploads.uploadChecked(uploads.urlTexts(urls))
     }
 
     function dropped(hasUrls, urls) {
@@ -200,7 +145,7 @@ TarvelPage {
             return
         if (!dfsRoot.checkNetworkReady())
             return
-        dfsRoot.uploadChecked(dfsRoot.urlTexts(urls))
+        uploads.uploadChecked(uploads.urlTexts(urls))
     }
 
     function startUpload(source) {
@@ -224,7 +169,7 @@ TarvelPage {
     function uploadPicked(path) {
         if (path === "")
             return
-        dfsRoot.uploadEach([path])
+        uploads.uploadEach([path])
     }
 
     // The panel's close, at any step: the tour ends for good and the next
@@ -339,17 +284,6 @@ TarvelPage {
         exportFolderDialog.open()
     }
 
-    // The folder's URL goes to the model as it is (on Android too): the
-    // model makes the local path of it.
-    function exportInto(fileId, folderUrl, size) {
-        const row = dfsRoot.fileRowOf(fileId)
-        if (row < 0) {
-            notificationToolTip.showMessage(qsTr("File not found"), Tooltip.ErrorMessage)
-            return
-        }
-        dfsRoot.fileModel.exportFile(row, folderUrl, size)
-    }
-
     function deleteChosenFile() {
         tarvelController.logEvent2("dfs_delete_click", "Storage Delete Click", { source: "overlay" })
         removeMessageBox.ask(dfsRoot.currentActor, blurredItem.fileId)
@@ -419,29 +353,12 @@ TarvelPage {
         ignoreUnknownSignals: true
         function onFileRemoved() { dfsRoot.caclPercent() }
     }
-    Connections {
-        target: dfsRoot.folderModel
-        function onFolderCreated(folderId, folderName) {
-            notificationToolTip.showMessage(qsTr("Folder created: ") + folderName, Tooltip.Message)
-            dfsRoot.folderModel.refresh(dfsRoot.mainActorNow(), dfsRoot.folderModel.currentFolderId)
-        }
-        function onFolderDeleted(folderId) {
-            notificationToolTip.showMessage(qsTr("Folder deleted"), Tooltip.Message)
-            dfsRoot.folderModel.refresh(dfsRoot.mainActorNow(), dfsRoot.folderModel.currentFolderId)
-        }
-        function onFolderOpened(folderId) {
-            dfsRoot.fileModel.filterByFolder(folderId)
-            dfsRoot.folderModel.refresh(dfsRoot.mainActorNow(), folderId)
-            dfsRoot.reapplySearch()
-        }
-        function onNavigatedBack(folderId) {
-            dfsRoot.fileModel.filterByFolder(folderId)
-            dfsRoot.folderModel.refresh(dfsRoot.mainActorNow(), folderId)
-            dfsRoot.reapplySearch()
-        }
-        function onError(message) {
-            notificationToolTip.showMessage(message, Tooltip.Message)
-        }
+    FolderEvents {
+        folderModel: dfsRoot.folderModel
+        fileModel: dfsRoot.fileModel
+        onNotice: (text) => notificationToolTip.showMessage(text, Tooltip.Message)
+        onReloadWanted: (folderId) => dfsRoot.folderModel.refresh(dfsRoot.mainActorNow(), folderId)
+        onFolderShown: dfsRoot.reapplySearch()
     }
 
     // --- Content ---------------------------------------------------------------
@@ -556,7 +473,8 @@ TarvelPage {
     ExportFolderDialog {
         id: exportFolderDialog
         objectName: "exportFolderDialog"
-        onFolderChosen: (fileId, folderUrl, size) => dfsRoot.exportInto(fileId, folderUrl, size)
+        fileModel: dfsRoot.fileModel
+        onRefused: (text, kind) => notificationToolTip.showMessage(text, kind)
     }
 
     // --- Folder management -----------------------------------------------------
@@ -587,15 +505,19 @@ TarvelPage {
     }
 
     // --- Adding files ----------------------------------------------------------
-    BlueButton {
+    FileUploads {
+        id: uploads
+        fileModel: dfsRoot.fileModel
+        folderModel: dfsRoot.folderModel
+        controller: typeof uiController !== "undefined" ? uiController : null
+        onRefused: (text, kind) => notificationToolTip.showMessage(text, kind)
+        onHandedOver: dfsRoot.messageSendFile()
+    }
+
+    AddButton {
         id: newButton
         objectName: "newButton"
-        isAddButton: true
-        width: 58
-        height: 58
-        anchors.right: parent.right
-        anchors.rightMargin: dfsRoot.mobileLayout ? 16 : 0
-        anchors.bottom: parent.bottom
+        mobileLayout: dfsRoot.mobileLayout
         enabled: appSettings.onboard_dfs_finished
         visible: !dfsRoot.fileOverlayState
         onClicked: dfsRoot.openAddMenu()

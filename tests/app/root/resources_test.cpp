@@ -234,6 +234,9 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "ExportFolderDialog 254.0 UI/Pages/Storage/ExportFolderDialog.qml\n"
                                 "StorageHint 254.0 UI/Pages/Storage/StorageHint.qml\n"
                                 "FilesList 254.0 UI/Pages/Storage/FilesList.qml\n"
+                                "FileUploads 254.0 UI/Pages/Storage/FileUploads.qml\n"
+                                "FolderEvents 254.0 UI/Pages/Storage/FolderEvents.qml\n"
+                                "AddButton 254.0 UI/Pages/Storage/AddButton.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());

@@ -1,18 +1,24 @@
 import QtQuick
 import QtCore
+import Mirelk 1.0
 import App 254.0
 
 // Where an exported file goes. It keeps the file's id and size: the menu's
-// row may move before a folder is chosen.
+// row may move before a folder is chosen, and the file is looked up by its
+// id then (an upload ending meanwhile puts its row first, a reload may take
+// it away).
 TarvelFolderDialog {
     id: exportFolderDialog
+
+    // The storage page's file model, which writes the copy.
+    required property var fileModel
 
     property int index: -1
     property string fileId: ""
     property real filesize: 0
 
-    // The folder is chosen: the file and where it goes (a file: URL).
-    signal folderChosen(string fileId, string folderUrl, real size)
+    // The export could not start: what to tell the user, in the look given.
+    signal refused(string text, int kind)
 
     // Takes the file and opens at the user's home folder, whatever folder the
     // last export went to.
@@ -25,6 +31,18 @@ TarvelFolderDialog {
         exportFolderDialog.selectedFolder = exportFolderDialog.currentFolder
     }
 
-    onAccepted: exportFolderDialog.folderChosen(exportFolderDialog.fileId, exportFolderDialog.selectedFolder.toString(),
-                                                exportFolderDialog.filesize)
+    // The folder's URL goes to the model as it is (on Android too): the
+    // model makes the local path of it.
+    function exportInto(id, folderUrl, size) {
+        const row = exportFolderDialog.fileModel && id !== ""
+                    ? exportFolderDialog.fileModel.findIndexByField("fileId", id) : -1
+        if (row < 0) {
+            exportFolderDialog.refused(qsTr("File not found"), Tooltip.ErrorMessage)
+            return
+        }
+        exportFolderDialog.fileModel.exportFile(row, folderUrl, size)
+    }
+
+    onAccepted: exportFolderDialog.exportInto(exportFolderDialog.fileId, exportFolderDialog.selectedFolder.toString(),
+                                              exportFolderDialog.filesize)
 }
