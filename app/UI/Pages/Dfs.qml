@@ -214,14 +214,6 @@ TarvelPage {
         return dfsRoot.folderModel.findIndexByField("fileId", folderId)
     }
 
-    // The row of a file kept by id: an upload ending meanwhile puts its row
-    // first, a reload may take it away (-1).
-    function fileRowOf(fileId) {
-        if (!dfsRoot.fileModel || fileId === "")
-            return -1
-        return dfsRoot.fileModel.findIndexByField("fileId", fileId)
-    }
-
     // --- Search ----------------------------------------------------------------
     function runSearch(text) {
         const trimmed = String(text).trim()
@@ -270,18 +262,10 @@ TarvelPage {
         tarvelController.logEvent2("dfs_export_click", "Storage Export Click", { source: "overlay" })
         exportFolderDialog.prepare(blurredItem.index, blurredItem.fileId,
                                    Math.max(0, parseInt(blurredItem.size, 10) || 0))
-        if (root.ios_platform) {
-            const row = dfsRoot.fileRowOf(blurredItem.fileId)
-            if (row < 0) {
-                notificationToolTip.showMessage(qsTr("File not found"), Tooltip.ErrorMessage)
-                return
-            }
-            const path = dfsRoot.fileModel.exportData(row)
-            if (path !== "" && typeof filePicker !== "undefined" && filePicker)
-                filePicker.exportFile(path)
-            return
-        }
-        exportFolderDialog.open()
+        if (root.ios_platform)
+            exportFolderDialog.shareCopy(blurredItem.fileId, typeof filePicker !== "undefined" ? filePicker : null)
+        else
+            exportFolderDialog.open()
     }
 
     function deleteChosenFile() {
@@ -331,27 +315,14 @@ TarvelPage {
         function onMainActorChanged() { dfsRoot.refreshDfsContent(true) }
         function onFileRemoved() { dfsRoot.fileRemovedSeen = true }
     }
-    Connections {
-        target: dfsRoot.fileModel
-        ignoreUnknownSignals: true
-        function onFileAdded() { dfsRoot.caclPercent() }
-    }
-    Connections {
-        target: dfsRoot.fileModel
-        ignoreUnknownSignals: true
-        // A listing's rows and used space are in: the search narrows them
-        // again and the usage follows.
-        function onLoadingChanged() {
-            if (dfsRoot.fileModel.loading)
-                return
+    FileEvents {
+        fileModel: dfsRoot.fileModel
+        onFilesChanged: dfsRoot.caclPercent()
+        // The search narrows the listing again and the usage follows.
+        onListingLoaded: {
             dfsRoot.reapplySearch()
             dfsRoot.caclPercent()
         }
-    }
-    Connections {
-        target: dfsRoot.fileModel
-        ignoreUnknownSignals: true
-        function onFileRemoved() { dfsRoot.caclPercent() }
     }
     FolderEvents {
         folderModel: dfsRoot.folderModel

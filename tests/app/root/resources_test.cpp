@@ -237,6 +237,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "FileUploads 254.0 UI/Pages/Storage/FileUploads.qml\n"
                                 "FolderEvents 254.0 UI/Pages/Storage/FolderEvents.qml\n"
                                 "AddButton 254.0 UI/Pages/Storage/AddButton.qml\n"
+                                "FileEvents 254.0 UI/Pages/Storage/FileEvents.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());

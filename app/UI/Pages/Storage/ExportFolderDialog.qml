@@ -31,16 +31,32 @@ TarvelFolderDialog {
         exportFolderDialog.selectedFolder = exportFolderDialog.currentFolder
     }
 
+    // The row of the file now, -1 when it is gone (refused then).
+    function rowOf(id) {
+        const row = exportFolderDialog.fileModel && id !== ""
+                    ? exportFolderDialog.fileModel.findIndexByField("fileId", id) : -1
+        if (row < 0)
+            exportFolderDialog.refused(qsTr("File not found"), Tooltip.ErrorMessage)
+        return row
+    }
+
     // The folder's URL goes to the model as it is (on Android too): the
     // model makes the local path of it.
     function exportInto(id, folderUrl, size) {
-        const row = exportFolderDialog.fileModel && id !== ""
-                    ? exportFolderDialog.fileModel.findIndexByField("fileId", id) : -1
-        if (row < 0) {
-            exportFolderDialog.refused(qsTr("File not found"), Tooltip.ErrorMessage)
+        const row = exportFolderDialog.rowOf(id)
+        if (row >= 0)
+            exportFolderDialog.fileModel.exportFile(row, folderUrl, size)
+    }
+
+    // Where the system's share step takes the file instead of a folder
+    // (iOS): a local copy handed to the platform's picker.
+    function shareCopy(id, picker) {
+        const row = exportFolderDialog.rowOf(id)
+        if (row < 0)
             return
-        }
-        exportFolderDialog.fileModel.exportFile(row, folderUrl, size)
+        const path = exportFolderDialog.fileModel.exportData(row)
+        if (path !== "" && picker)
+            picker.exportFile(path)
     }
 
     onAccepted: exportFolderDialog.exportInto(exportFolderDialog.fileId, exportFolderDialog.selectedFolder.toString(),
