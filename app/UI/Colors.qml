@@ -528,13 +528,20 @@ QtObject {
         readonly property color copy_idle: "#00000000"
     }
 
-    // The storage page's menus, sheets and folder cards (dark in both themes).
+    // The storage page's menus and sheets (dark in both themes) and its folder
+    // cards: dark with white pictures in the dark theme; in the light theme
+    // the settings' light card fill with the sign-in card's edge, so that a
+    // card stands apart from the page as the other light cards do, and grey
+    // pictures on it.
     readonly property QtObject storage: QtObject {
         id: storageGroup
         readonly property color menu_background: "#1C1F35"
         readonly property color menu_text: "#FFFFFF"
-        readonly property color folder_card: "#99171429"
+        readonly property color folder_card: colors.isDarkTheme ? "#99171429" : colors.settings_page.card
+        readonly property color folder_card_border: colors.isDarkTheme ? "#00000000" : colors.login_card.border
         readonly property color folder_count: "#A2A1A9"
+        readonly property string folder_picture: colors.isDarkTheme ? "qrc:/new_design/UI/Images/new_design/folder.png" : "qrc:/new_design/UI/Images/new_design/folder_wt.png"
+        readonly property string folder_options_picture: colors.isDarkTheme ? "qrc:/new_design/UI/Images/new_design/folder_options.png" : "qrc:/new_design/UI/Images/new_design/folder_options_wt.png"
     }
 
     // The VPN page: the flags' shadow in the light theme, the clear top of the card's edge.

@@ -46,9 +46,6 @@ TarvelPage {
     // The storage tour runs until its "Next" on the last step or its close.
     readonly property bool tourRunning: !appSettings.onboard_dfs_finished
     readonly property int tourStep: root.onboarding_current_page
-    // The free space an upload must leave on the data folder's volume is
-    // the model's to know; the page only says when it is missing.
-    readonly property string noSpaceText: qsTr("Not enough free space to upload file")
 
     readonly property bool dfsReady: appSettings.onboard_dfs_finished && currentActor.length > 0
     // The file model reads a listing off the GUI thread; its rows are not in yet.
@@ -122,18 +119,7 @@ TarvelPage {
     }
 
     function checkDuplicate(fileList) {
-        if (!dfsRoot.fileModel)
-            return false
-        for (let j = 0; j < dfsRoot.fileModel.count; ++j) {
-            const row = dfsRoot.fileModel.get(j)
-            for (let i = 0; i < fileList.length; ++i) {
-                if (uiController.fileName(fileList[i]) === row.name) {
-                    notificationToolTip.showMessage(qsTr("Duplicate name"), Tooltip.Message)
-                    return true
-                }
-            }
-        }
-        return false
+        return uploads.hasDuplicate(fileList)
     }
 
     function sizeToMb(s) {
@@ -150,49 +136,8 @@ TarvelPage {
     }
 
     // --- Adding files ----------------------------------------------------------
-    // URLs go to the controller as they came (file: URLs, percent-encoded):
-    // it makes the local path of them; cut by text they would name no file.
-    function urlTexts(urls) {
-        const list = []
-        for (let i = 0; i < urls.length; ++i)
-            list.push(String(urls[i]))
-        return list
-    }
-
-    // Every file must leave the reserve free on the data folder's volume.
-    function hasSpaceFor(fileList) {
-        for (let i = 0; i < fileList.length; ++i) {
-            if (!dfsRoot.fileModel.hasEnoughDiskSpace(dfsRoot.fileModel.fileSize(fileList[i]))) {
-                notificationToolTip.showMessage(dfsRoot.noSpaceText, Tooltip.ErrorMessage)
-                return false
-            }
-        }
-        return true
-    }
-
-    // One call per file: the controller stores the first path of a list,
-    // and each file reports its own outcome.
-    function uploadEach(fileList) {
-        const folder = dfsRoot.folderModel ? dfsRoot.folderModel.currentFolderId : ""
-        for (let i = 0; i < fileList.length; ++i)
-            uiController.addFiles([fileList[i]], 0, folder)
-        dfsRoot.messageSendFile()
-    }
-
-    // The file dialog's and the drop's road: nothing of a selection goes up
-    // when one name clashes or one file does not fit.
-    function uploadChecked(fileList) {
-        if (fileList.length === 0 || !dfsRoot.fileModel)
-            return
-        if (dfsRoot.checkDuplicate(fileList))
-            return
-        if (!dfsRoot.hasSpaceFor(fileList))
-            return
-        dfsRoot.uploadEach(fileList)
-    }
-
     function fileDialogAccepted(urls) {
-        dfsRoot.uploadChecked(dfsRoot.urlTexts(urls))
+        uploads.uploadChecked(uploads.urlTexts(urls))
     }
 
     function dropped(hasUrls, urls) {
@@ -200,7 +145,7 @@ TarvelPage {
             return
         if (!dfsRoot.checkNetworkReady())
             return
-        dfsRoot.uploadChecked(dfsRoot.urlTexts(urls))
+        uploads.uploadChecked(uploads.urlTexts(urls))
     }
 
     function startUpload(source) {
@@ -224,7 +169,7 @@ TarvelPage {
     function uploadPicked(path) {
         if (path === "")
             return
-        dfsRoot.uploadEach([path])
+        uploads.uploadEach([path])
     }
 
     // The panel's close, at any step: the tour ends for good and the next
@@ -269,14 +214,6 @@ TarvelPage {
         return dfsRoot.folderModel.findIndexByField("fileId", folderId)
     }
 
-    // The row of a file kept by id: an upload ending meanwhile puts its row
-    // first, a reload may take it away (-1).
-    function fileRowOf(fileId) {
-        if (!dfsRoot.fileModel || fileId === "")
-            return -1
-        return dfsRoot.fileModel.findIndexByField("fileId", fileId)
-    }
-
     // --- Search ----------------------------------------------------------------
     function runSearch(text) {
         const trimmed = String(text).trim()
@@ -306,13 +243,7 @@ TarvelPage {
     }
 
     function openFileMenu(row, index, rowX, rowY, pointerX) {
-        blurredItem.encrypted = row.encrypted === true
-        blurredItem.type = row.type !== undefined ? String(row.type) : ""
-        blurredItem.name = row.name !== undefined ? String(row.name) : ""
-        blurredItem.size = row.size !== undefined ? String(row.size) : "0"
-        blurredItem.index = index
-        blurredItem.fileId = row.fileId !== undefined ? String(row.fileId) : ""
-        blurredItem.created = row.created !== undefined ? String(row.created) : ""
+        blurredItem.take(row, index)
         const at = dfsRoot.menuPosition(rowX, rowY, pointerX)
         menuFile.x = at.x
         menuFile.y = at.y
@@ -329,42 +260,17 @@ TarvelPage {
 
     function exportChosenFile() {
         tarvelController.logEvent2("dfs_export_click", "Storage Export Click", { source: "overlay" })
-        exportFolderDialog.index = blurredItem.index
-        exportFolderDialog.fileId = blurredItem.fileId
-        exportFolderDialog.filesize = Math.max(0, parseInt(blurredItem.size, 10) || 0)
-        exportFolderDialog.currentFolder = "file:///"
-        exportFolderDialog.currentFolder = StandardPaths.standardLocations(StandardPaths.HomeLocation)[0]
-        exportFolderDialog.selectedFolder = exportFolderDialog.currentFolder
-        if (root.ios_platform) {
-            const row = dfsRoot.fileRowOf(blurredItem.fileId)
-            if (row < 0) {
-                notificationToolTip.showMessage(qsTr("File not found"), Tooltip.ErrorMessage)
-                return
-            }
-            const path = dfsRoot.fileModel.exportData(row)
-            if (path !== "" && typeof filePicker !== "undefined" && filePicker)
-                filePicker.exportFile(path)
-            return
-        }
-        exportFolderDialog.open()
-    }
-
-    // The folder's URL goes to the model as it is (on Android too): the
-    // model makes the local path of it.
-    function exportInto(fileId, folderUrl, size) {
-        const row = dfsRoot.fileRowOf(fileId)
-        if (row < 0) {
-            notificationToolTip.showMessage(qsTr("File not found"), Tooltip.ErrorMessage)
-            return
-        }
-        dfsRoot.fileModel.exportFile(row, folderUrl, size)
+        exportFolderDialog.prepare(blurredItem.index, blurredItem.fileId,
+                                   Math.max(0, parseInt(blurredItem.size, 10) || 0))
+        if (root.ios_platform)
+            exportFolderDialog.shareCopy(blurredItem.fileId, typeof filePicker !== "undefined" ? filePicker : null)
+        else
+            exportFolderDialog.open()
     }
 
     function deleteChosenFile() {
         tarvelController.logEvent2("dfs_delete_click", "Storage Delete Click", { source: "overlay" })
-        removeMessageBox.currentActor = dfsRoot.currentActor
-        removeMessageBox.fileId = blurredItem.fileId
-        removeMessageBox.open()
+        removeMessageBox.ask(dfsRoot.currentActor, blurredItem.fileId)
     }
 
     // The controller says fileRemoved within the call when the store removed
@@ -409,51 +315,21 @@ TarvelPage {
         function onMainActorChanged() { dfsRoot.refreshDfsContent(true) }
         function onFileRemoved() { dfsRoot.fileRemovedSeen = true }
     }
-    Connections {
-        target: dfsRoot.fileModel
-        ignoreUnknownSignals: true
-        function onFileAdded() { dfsRoot.caclPercent() }
-    }
-    Connections {
-        target: dfsRoot.fileModel
-        ignoreUnknownSignals: true
-        // A listing's rows and used space are in: the search narrows them
-        // again and the usage follows.
-        function onLoadingChanged() {
-            if (dfsRoot.fileModel.loading)
-                return
+    FileEvents {
+        fileModel: dfsRoot.fileModel
+        onFilesChanged: dfsRoot.caclPercent()
+        // The search narrows the listing again and the usage follows.
+        onListingLoaded: {
             dfsRoot.reapplySearch()
             dfsRoot.caclPercent()
         }
     }
-    Connections {
-        target: dfsRoot.fileModel
-        ignoreUnknownSignals: true
-        function onFileRemoved() { dfsRoot.caclPercent() }
-    }
-    Connections {
-        target: dfsRoot.folderModel
-        function onFolderCreated(folderId, folderName) {
-            notificationToolTip.showMessage(qsTr("Folder created: ") + folderName, Tooltip.Message)
-            dfsRoot.folderModel.refresh(dfsRoot.mainActorNow(), dfsRoot.folderModel.currentFolderId)
-        }
-        function onFolderDeleted(folderId) {
-            notificationToolTip.showMessage(qsTr("Folder deleted"), Tooltip.Message)
-            dfsRoot.folderModel.refresh(dfsRoot.mainActorNow(), dfsRoot.folderModel.currentFolderId)
-        }
-        function onFolderOpened(folderId) {
-            dfsRoot.fileModel.filterByFolder(folderId)
-            dfsRoot.folderModel.refresh(dfsRoot.mainActorNow(), folderId)
-            dfsRoot.reapplySearch()
-        }
-        function onNavigatedBack(folderId) {
-            dfsRoot.fileModel.filterByFolder(folderId)
-            dfsRoot.folderModel.refresh(dfsRoot.mainActorNow(), folderId)
-            dfsRoot.reapplySearch()
-        }
-        function onError(message) {
-            notificationToolTip.showMessage(message, Tooltip.Message)
-        }
+    FolderEvents {
+        folderModel: dfsRoot.folderModel
+        fileModel: dfsRoot.fileModel
+        onNotice: (text) => notificationToolTip.showMessage(text, Tooltip.Message)
+        onReloadWanted: (folderId) => dfsRoot.folderModel.refresh(dfsRoot.mainActorNow(), folderId)
+        onFolderShown: dfsRoot.reapplySearch()
     }
 
     // --- Content ---------------------------------------------------------------
@@ -474,38 +350,18 @@ TarvelPage {
 
         // The whole page scrolls as one list: the file rows, under a header
         // holding the usage, search and folder sections.
-        ListView {
+        FilesList {
             id: filesView
             objectName: "filesView"
             anchors.fill: parent
             anchors.topMargin: 1
-            bottomMargin: 78
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollIndicator.vertical: ScrollIndicator {}
-            // No current row: the view must not move to follow one.
-            currentIndex: -1
-            highlightFollowsCurrentItem: false
-            // A header that grows (folders loaded) while the list is at its
-            // top keeps the top in view.
-            property bool keepTop: true
-            onMovementEnded: keepTop = atYBeginning
-            onOriginYChanged: {
-                if (keepTop)
-                    positionViewAtBeginning()
-            }
             // During the tour one sample row.
             model: appSettings.onboard_dfs_finished ? dfsRoot.fileModel : 1
             spacing: dfsRoot.mobileLayout ? 16 : 19
             header: pageHeader
             delegate: fileDelegate
-
-            // The list covers the page: a tap on it outside the search field
-            // takes the focus from the field, as a tap on the page does.
-            TapHandler {
-                objectName: "filesViewTap"
-                onTapped: dfsRoot.forceActiveFocus()
-            }
+            // The list covers the page.
+            onTapped: dfsRoot.forceActiveFocus()
         }
     }
 
@@ -558,18 +414,9 @@ TarvelPage {
 
     // --- File actions ----------------------------------------------------------
     // The pressed file's fields, for the menu and what it opens.
-    Item {
+    ChosenFile {
         id: blurredItem
         objectName: "blurredItem"
-        visible: false
-
-        property string name: ""
-        property bool encrypted: false
-        property string type: ""
-        property string size: "0"
-        property int index: -1
-        property string fileId: ""
-        property string created: ""
     }
 
     MouseArea {
@@ -588,38 +435,17 @@ TarvelPage {
         onActionChosen: (action) => dfsRoot.fileMenuAction(action)
     }
 
-    // The confirmations close at once when answered: a modal box takes every
-    // press while it fades out, and the first press after the answer (the
-    // add button's, say, once the list shows the file gone) would be lost.
-    TarvelMessageBox {
+    RemoveFileBox {
         id: removeMessageBox
         objectName: "removeMessageBox"
-        exit: null
-
-        property string currentActor: ""
-        property string fileId: ""
-
-        title: "Mirelk"
-        info_text: qsTr("Are you sure you want to delete this file?")
-        use_check_box: false
-        onAgree: {
-            dfsRoot.removeChosenFile(removeMessageBox.currentActor, removeMessageBox.fileId)
-            removeMessageBox.close()
-        }
+        onRemoveConfirmed: (actor, fileId) => dfsRoot.removeChosenFile(actor, fileId)
     }
 
-    // The menu's row may move before a folder is chosen: the dialog keeps
-    // the file's id.
-    TarvelFolderDialog {
+    ExportFolderDialog {
         id: exportFolderDialog
         objectName: "exportFolderDialog"
-
-        property int index: -1
-        property string fileId: ""
-        property real filesize: 0
-
-        onAccepted: dfsRoot.exportInto(exportFolderDialog.fileId, exportFolderDialog.selectedFolder.toString(),
-                                       exportFolderDialog.filesize)
+        fileModel: dfsRoot.fileModel
+        onRefused: (text, kind) => notificationToolTip.showMessage(text, kind)
     }
 
     // --- Folder management -----------------------------------------------------
@@ -630,12 +456,8 @@ TarvelPage {
             if (index >= 0)
                 dfsRoot.folderModel.openFolder(index)
         }
-        onDeleteChosen: (folderIndex, folderName, folderId) => {
-            deleteFolderMessageBox.folderIndex = folderIndex
-            deleteFolderMessageBox.folderName = folderName
-            deleteFolderMessageBox.folderId = folderId
-            deleteFolderMessageBox.open()
-        }
+        onDeleteChosen: (folderIndex, folderName, folderId) => deleteFolderMessageBox.ask(folderIndex, folderName,
+                                                                                          folderId)
     }
 
     CreateFolderDialog {
@@ -643,37 +465,30 @@ TarvelPage {
         objectName: "newFolderDialog"
     }
 
-    TarvelMessageBox {
+    DeleteFolderBox {
         id: deleteFolderMessageBox
         objectName: "deleteFolderMessageBox"
-        // Closes at once, as the file's confirmation does.
-        exit: null
-
-        property int folderIndex: -1
-        property string folderName: ""
-        property string folderId: ""
-
-        title: "Mirelk"
-        info_text: qsTr("Are you sure you want to delete this folder?")
-        use_check_box: false
-        onAgree: {
-            const index = dfsRoot.folderRowOf(deleteFolderMessageBox.folderId)
+        onDeleteConfirmed: (folderId) => {
+            const index = dfsRoot.folderRowOf(folderId)
             if (index >= 0)
                 dfsRoot.folderModel.deleteFolder(index)
-            deleteFolderMessageBox.close()
         }
     }
 
     // --- Adding files ----------------------------------------------------------
-    BlueButton {
+    FileUploads {
+        id: uploads
+        fileModel: dfsRoot.fileModel
+        folderModel: dfsRoot.folderModel
+        controller: typeof uiController !== "undefined" ? uiController : null
+        onRefused: (text, kind) => notificationToolTip.showMessage(text, kind)
+        onHandedOver: dfsRoot.messageSendFile()
+    }
+
+    AddButton {
         id: newButton
         objectName: "newButton"
-        isAddButton: true
-        width: 58
-        height: 58
-        anchors.right: parent.right
-        anchors.rightMargin: dfsRoot.mobileLayout ? 16 : 0
-        anchors.bottom: parent.bottom
+        mobileLayout: dfsRoot.mobileLayout
         enabled: appSettings.onboard_dfs_finished
         visible: !dfsRoot.fileOverlayState
         onClicked: dfsRoot.openAddMenu()
@@ -727,28 +542,16 @@ TarvelPage {
     }
 
     // --- Tutorial hint ---------------------------------------------------------
-    // The add menu opens over it: the button gives way while the menu is up.
-    ImageButton {
-        id: dfsHelpButton
-        objectName: "dfsHelpButton"
-        anchors.right: parent.right
-        anchors.rightMargin: 5
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 60
-        visible: !dfsRoot.mobileLayout && !root.visibleTutorial && !addMenu.visible
-        onClicked: root.visibleTutorial = !root.visibleTutorial
-    }
-
-    TarvelTutorialToolTip {
-        objectName: "dfsTutorialToolTip"
-        parent: dfsRoot
-        visible: root.visibleTutorial
-        pageName: "dfs_page"
-        // Above the add button, which it would otherwise cover.
+    StorageHint {
+        anchors.fill: parent
+        offerShown: root.visibleTutorial
+        // The add menu opens over the help button: it gives way while the menu is up.
+        buttonHidden: dfsRoot.mobileLayout || addMenu.visible
+        // The offer ends above the add button, which it would otherwise cover.
         bottomClearance: newButton.visible ? newButton.height + 8 : 0
-        tooltipText: qsTr("Hey, learn the benefits of secured storage!")
-        onClose: root.visibleTutorial = false
-        onTapped: {
+        onToggleRequested: root.visibleTutorial = !root.visibleTutorial
+        onCloseRequested: root.visibleTutorial = false
+        onVideoRequested: {
             root.visibleTutorial = false
             root.showVideoTutorialFor("dfs_page")
         }
@@ -820,24 +623,13 @@ TarvelPage {
         tourRunning: dfsRoot.tourRunning
         mobileLayout: dfsRoot.mobileLayout
         alertBox: dfsRoot._tourAlerts
+        // Under what the step explains.
+        pageWidth: dfsRoot.width
+        spaceSlot: dataInfoTutorialItem
+        searchSlot: searchTutorialItem
+        sampleRow: itemOnboardingFile
+        addButton: newButton
         onCloseRequested: dfsRoot.closeTour()
-
-        x: onborading_column.lastStep && !dfsRoot.mobileLayout ? 100 : (dfsRoot.width - width) / 2
-        y: {
-            switch (dfsRoot.tourStep) {
-            case Mirelk.Onboarding.Storage_Space:
-                return dataInfoTutorialItem.y + dataInfoTutorialItem.height
-            case Mirelk.Onboarding.Storage_Search:
-                return searchTutorialItem.y + searchTutorialItem.height
-            case Mirelk.Onboarding.Storage_View_Options:
-                return itemOnboardingFile.y + itemOnboardingFile.height
-            case Mirelk.Onboarding.Storage_Notification_and_Settings:
-                if (dfsRoot.mobileLayout)
-                    return dfsRoot._tourAlerts ? dfsRoot._tourAlerts.y + dfsRoot._tourAlerts.height : -7
-                return newButton.y - 5 - height
-            }
-            return 0
-        }
     }
 
     // --- Drag and drop ---------------------------------------------------------

@@ -231,6 +231,16 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "FolderMenu 254.0 UI/Pages/Storage/FolderMenu.qml\n"
                                 "AddMenu 254.0 UI/Pages/Storage/AddMenu.qml\n"
                                 "DropZone 254.0 UI/Pages/Storage/DropZone.qml\n"
+                                "ChosenFile 254.0 UI/Pages/Storage/ChosenFile.qml\n"
+                                "RemoveFileBox 254.0 UI/Pages/Storage/RemoveFileBox.qml\n"
+                                "DeleteFolderBox 254.0 UI/Pages/Storage/DeleteFolderBox.qml\n"
+                                "ExportFolderDialog 254.0 UI/Pages/Storage/ExportFolderDialog.qml\n"
+                                "StorageHint 254.0 UI/Pages/Storage/StorageHint.qml\n"
+                                "FilesList 254.0 UI/Pages/Storage/FilesList.qml\n"
+                                "FileUploads 254.0 UI/Pages/Storage/FileUploads.qml\n"
+                                "FolderEvents 254.0 UI/Pages/Storage/FolderEvents.qml\n"
+                                "AddButton 254.0 UI/Pages/Storage/AddButton.qml\n"
+                                "FileEvents 254.0 UI/Pages/Storage/FileEvents.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());

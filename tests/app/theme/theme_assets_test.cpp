@@ -134,27 +134,40 @@ TEST(ThemeAssets, BlueButtonPictures) {
     EXPECT_EQ(add.pixelColor(87, 62).rgb(), QColor(131, 207, 255).rgb());
 }
 
-// The folder card's two pictures: white outlines on a clear ground.
+// The folder card's two pictures on a clear ground: white outlines for the
+// dark theme's card, grey ones (the folder name's grey) for the light theme's.
 TEST(ThemeAssets, FolderPictures) {
-    for (const char* path : {":/new_design/UI/Images/new_design/folder.png",
-                             ":/new_design/UI/Images/new_design/folder_options.png"}) {
+    const struct {
+        const char* path;
+        QRgb ink;
+    } pictures[] = {
+        {":/new_design/UI/Images/new_design/folder.png", qRgb(255, 255, 255)},
+        {":/new_design/UI/Images/new_design/folder_options.png", qRgb(255, 255, 255)},
+        {":/new_design/UI/Images/new_design/folder_wt.png", qRgb(0x57, 0x57, 0x57)},
+        {":/new_design/UI/Images/new_design/folder_options_wt.png", qRgb(0x57, 0x57, 0x57)},
+    };
+    for (const auto& picture : pictures) {
+        const char* path = picture.path;
         const QImage image(QString::fromLatin1(path));
         ASSERT_FALSE(image.isNull()) << path;
         EXPECT_EQ(image.size(), QSize(96, 96)) << path;
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << path << ": the corner is clear";
-        int white = 0;
+        int inked = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
-                if (c.alpha() == 255 && c.red() == 255 && c.green() == 255 && c.blue() == 255) ++white;
+                if (c.alpha() == 255 && c.rgb() == picture.ink) ++inked;
             }
-        EXPECT_GT(white, 200) << path << ": drawn in white";
+        EXPECT_GT(inked, 200) << path << ": drawn in " << QColor(picture.ink).name().toStdString();
     }
     // The options: three rings, clear in their middles.
-    const QImage options(":/new_design/UI/Images/new_design/folder_options.png");
-    for (int x : {20, 48, 76}) {
-        EXPECT_EQ(qAlpha(options.pixel(x, 48)), 0) << x;
-        EXPECT_EQ(qAlpha(options.pixel(x + 8, 48)), 255) << x;
+    for (const char* path : {":/new_design/UI/Images/new_design/folder_options.png",
+                             ":/new_design/UI/Images/new_design/folder_options_wt.png"}) {
+        const QImage options(QString::fromLatin1(path));
+        for (int x : {20, 48, 76}) {
+            EXPECT_EQ(qAlpha(options.pixel(x, 48)), 0) << path << " " << x;
+            EXPECT_EQ(qAlpha(options.pixel(x + 8, 48)), 255) << path << " " << x;
+        }
     }
 }
 

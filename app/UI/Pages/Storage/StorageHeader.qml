@@ -340,6 +340,10 @@ ColumnLayout {
                     anchors.margins: 4
                     radius: 16
                     color: Colors.storage.folder_card
+                    // An edge in the light theme only: the dark card stands
+                    // apart by its fill.
+                    border.color: Colors.storage.folder_card_border
+                    border.width: Colors.isDarkTheme ? 0 : 1
                     opacity: folderCardMouse.pressed ? 0.7 : 1.0
                 }
 
@@ -353,9 +357,10 @@ ColumnLayout {
                         spacing: 4
 
                         Image {
+                            objectName: "folderPicture"
                             Layout.preferredWidth: 24
                             Layout.preferredHeight: 24
-                            source: "qrc:/new_design/UI/Images/new_design/folder.png"
+                            source: Colors.storage.folder_picture
                             antialiasing: true
                             smooth: true
                             sourceSize: Qt.size(48, 48)
@@ -367,7 +372,7 @@ ColumnLayout {
                             objectName: "folderOptions"
                             Layout.preferredWidth: 24
                             Layout.preferredHeight: 24
-                            source: "qrc:/new_design/UI/Images/new_design/folder_options.png"
+                            source: Colors.storage.folder_options_picture
                             antialiasing: true
                             smooth: true
                             sourceSize: Qt.size(48, 48)

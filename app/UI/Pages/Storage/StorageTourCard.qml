@@ -18,6 +18,14 @@ Column {
     required property bool mobileLayout
     // Where the last step's buttons are, in the page (null: unknown).
     property var alertBox: null
+    // What the steps explain, in the page: the card goes under the usage
+    // panel's, the search field's and the sample row's slots, above the add
+    // button (the last step on the desktop).
+    required property real pageWidth
+    required property Item spaceSlot
+    required property Item searchSlot
+    required property Item sampleRow
+    required property Item addButton
 
     signal closeRequested()
 
@@ -28,6 +36,23 @@ Column {
     readonly property bool lastStep: tourStep === Mirelk.Onboarding.Storage_Notification_and_Settings
     readonly property bool dashesShown: !lastStep || mobileLayout
     readonly property bool _underButtons: lastStep && mobileLayout
+
+    x: lastStep && !mobileLayout ? 100 : (pageWidth - width) / 2
+    y: {
+        switch (tourStep) {
+        case Mirelk.Onboarding.Storage_Space:
+            return spaceSlot.y + spaceSlot.height
+        case Mirelk.Onboarding.Storage_Search:
+            return searchSlot.y + searchSlot.height
+        case Mirelk.Onboarding.Storage_View_Options:
+            return sampleRow.y + sampleRow.height
+        case Mirelk.Onboarding.Storage_Notification_and_Settings:
+            if (mobileLayout)
+                return alertBox ? alertBox.y + alertBox.height : -7
+            return addButton.y - 5 - height
+        }
+        return 0
+    }
 
     OnboardingConnector {
         objectName: "tourDashes"

@@ -368,6 +368,50 @@ MainWindowCase {
         compare(part("recentFilesHeader").visible, false)
     }
 
+    function luminance(c) {
+        const f = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b)
+    }
+    function contrast(a, b) {
+        const x = luminance(a), y = luminance(b)
+        return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05)
+    }
+    // A colour laid over an opaque one.
+    function over(top, ground) {
+        return Qt.rgba(top.r * top.a + ground.r * (1 - top.a), top.g * top.a + ground.g * (1 - top.a),
+                       top.b * top.a + ground.b * (1 - top.a), 1)
+    }
+
+    // A folder card stands apart from the page in both themes, its name
+    // readable on it and its pictures in the theme's ink: the light card is
+    // a light fill with an edge, not a grey one under grey text.
+    function test_theFolderCardStandsApartInBothThemes_data() {
+        return [
+            { tag: "dark", dark: true, edge: 0, picture: "folder.png", options: "folder_options.png" },
+            { tag: "light", dark: false, edge: 1, picture: "folder_wt.png", options: "folder_options_wt.png" },
+        ]
+    }
+
+    function test_theFolderCardStandsApartInBothThemes(data) {
+        openPage()
+        Colors.isDarkTheme = data.dark
+        folders.fill([folderRow("Photos", "f1", 1)])
+        const grid = part("foldersGridView")
+        tryVerify(() => grid.visible && grid.count === 1 && grid.itemAtIndex(0) !== null)
+        const cell = grid.itemAtIndex(0)
+        const card = childOf(cell, "folderCard")
+        const fill = over(card.color, Colors.background)
+        const name = childOf(cell, "folderName")
+        verify(contrast(name.color, fill) >= 4.5,
+               "name " + name.color + " on the card's " + fill + ": contrast " + contrast(name.color, fill))
+        verify(!Qt.colorEqual(fill, Colors.background), "the card's fill is the page's " + fill)
+        compare(card.border.width, data.edge)
+        if (data.edge > 0)
+            verify(contrast(card.border.color, fill) > 1.05, "the edge " + card.border.color + " on " + fill)
+        verify(String(childOf(cell, "folderPicture").source).endsWith("/new_design/" + data.picture))
+        verify(String(childOf(cell, "folderOptions").source).endsWith("/new_design/" + data.options))
+    }
+
     // Many folders: the grid makes the cells in the list's view, and the
     // ones further down as the list scrolls to them.
     function test_theGridMakesTheCellsInView() {
