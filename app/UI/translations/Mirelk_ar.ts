@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>هل تريد بالتأكيد حذف هذا المجلد؟</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>بانتظار الاتصال بالشبكة</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>الاسم مكرر</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>ملفات</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>تم إنشاء المجلد: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>تم حذف المجلد</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>هل تريد بالتأكيد حذف هذا المجلد؟</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>الملف غير موجود</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>تعذّر حذف الملف</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>هل تريد بالتأكيد حذف هذا الملف؟</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>لا توجد مساحة حرة كافية لرفع الملف</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>مرحبًا، تعرّف على مزايا التخزين الآمن!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>لا توجد مساحة حرة كافية لرفع الملف</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>الاسم مكرر</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>فرض التحديث</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>تم إنشاء المجلد: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>تم حذف المجلد</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>هل تريد بالتأكيد حذف هذا الملف؟</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ TRUE PRIVACY</source>
     <message>
         <source>Recent files</source>
         <translation>الملفات الأخيرة</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>مرحبًا، تعرّف على مزايا التخزين الآمن!</translation>
     </message>
 </context>
 <context>

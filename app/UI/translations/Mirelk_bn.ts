@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>আপনি কি নিশ্চিত যে এই ফোল্ডারটি মুছতে চান?</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>নেটওয়ার্ক সংযোগের অপেক্ষায়</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>নামটি আগে থেকেই আছে</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>ফাইল</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>ফোল্ডার তৈরি হয়েছে: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>ফোল্ডার মুছে ফেলা হয়েছে</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>আপনি কি নিশ্চিত যে এই ফোল্ডারটি মুছতে চান?</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>ফাইল পাওয়া যায়নি</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>ফাইল মোছা যায়নি</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>আপনি কি নিশ্চিত যে এই ফাইলটি মুছতে চান?</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>ফাইল আপলোড করার মতো যথেষ্ট খালি জায়গা নেই</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>এই যে, নিরাপদ স্টোরেজের সুবিধাগুলো জেনে নিন!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>ফাইল পাওয়া যায়নি</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>ফাইল আপলোড করার মতো যথেষ্ট খালি জায়গা নেই</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>নামটি আগে থেকেই আছে</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>জোর করে আপডেট করুন</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>ফোল্ডার তৈরি হয়েছে: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>ফোল্ডার মুছে ফেলা হয়েছে</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>আপনি কি নিশ্চিত যে এই ফাইলটি মুছতে চান?</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ TRUE PRIVACY</source>
     <message>
         <source>Recent files</source>
         <translation>সাম্প্রতিক ফাইল</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>এই যে, নিরাপদ স্টোরেজের সুবিধাগুলো জেনে নিন!</translation>
     </message>
 </context>
 <context>

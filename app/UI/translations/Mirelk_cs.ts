@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>Opravdu chcete tuto složku smazat?</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>Čeká se na připojení k síti</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>Název už existuje</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>soubory</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>Složka vytvořena: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>Složka smazána</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>Opravdu chcete tuto složku smazat?</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>Soubor nenalezen</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>Soubor se nepodařilo smazat</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>Opravdu chcete tento soubor smazat?</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>Nedostatek volného místa pro nahrání souboru</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>Ahoj, poznejte výhody bezpečného úložiště!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>Soubor nenalezen</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>Nedostatek volného místa pro nahrání souboru</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>Název už existuje</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>Vynutit aktualizaci</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>Složka vytvořena: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>Složka smazána</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ berete na vědomí, že</translation>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>Opravdu chcete tento soubor smazat?</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ SKUTEČNÉ SOUKROMÍ</translation>
     <message>
         <source>Recent files</source>
         <translation>Nedávné soubory</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>Ahoj, poznejte výhody bezpečného úložiště!</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>Möchten Sie diesen Ordner wirklich löschen?</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>Warte auf Netzwerkverbindung</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>Name bereits vorhanden</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>Dateien</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>Ordner erstellt: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>Ordner gelöscht</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>Möchten Sie diesen Ordner wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>Datei nicht gefunden</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>Die Datei konnte nicht gelöscht werden</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>Möchten Sie diese Datei wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>Nicht genug freier Speicher zum Hochladen der Datei</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>Hallo! Entdecken Sie die Vorteile des sicheren Speichers!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>Nicht genug freier Speicher zum Hochladen der Datei</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>Name bereits vorhanden</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>Jetzt aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>Ordner erstellt: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>Ordner gelöscht</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ bestätigen Sie, dass</translation>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>Möchten Sie diese Datei wirklich löschen?</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ ECHTE PRIVATSPHÄRE</translation>
     <message>
         <source>Recent files</source>
         <translation>Letzte Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>Hallo! Entdecken Sie die Vorteile des sicheren Speichers!</translation>
     </message>
 </context>
 <context>

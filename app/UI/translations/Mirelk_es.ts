@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>¿Seguro que quieres eliminar esta carpeta?</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>Esperando conexión a la red</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>Nombre duplicado</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>archivos</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>Carpeta creada: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>Carpeta eliminada</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>¿Seguro que quieres eliminar esta carpeta?</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>Archivo no encontrado</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>No se pudo eliminar el archivo</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>¿Seguro que quieres eliminar este archivo?</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>No hay espacio libre suficiente para subir el archivo</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>¡Hola! ¡Descubre las ventajas del almacenamiento seguro!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>No hay espacio libre suficiente para subir el archivo</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>Nombre duplicado</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>Forzar actualización</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>Carpeta creada: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>Carpeta eliminada</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ reconoces que</translation>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>¿Seguro que quieres eliminar este archivo?</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ LA PRIVACIDAD REAL</translation>
     <message>
         <source>Recent files</source>
         <translation>Archivos recientes</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>¡Hola! ¡Descubre las ventajas del almacenamiento seguro!</translation>
     </message>
 </context>
 <context>

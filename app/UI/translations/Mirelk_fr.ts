@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>Voulez-vous vraiment supprimer ce dossier ?</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>En attente de connexion au réseau</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>Nom déjà utilisé</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> Go</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>fichiers</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>Dossier créé : </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>Dossier supprimé</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>Voulez-vous vraiment supprimer ce dossier ?</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>Fichier introuvable</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>Impossible de supprimer le fichier</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>Voulez-vous vraiment supprimer ce fichier ?</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>Pas assez d’espace libre pour téléverser le fichier</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>Découvrez les avantages du stockage sécurisé !</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>Pas assez d’espace libre pour téléverser le fichier</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>Nom déjà utilisé</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>Forcer la mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>Dossier créé : </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>Dossier supprimé</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ vous reconnaissez que</translation>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>Voulez-vous vraiment supprimer ce fichier ?</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ LA VRAIE CONFIDENTIALITÉ</translation>
     <message>
         <source>Recent files</source>
         <translation>Fichiers récents</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>Découvrez les avantages du stockage sécurisé !</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>क्या आप वाकई यह फ़ोल्डर हटाना चाहते हैं?</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>नेटवर्क कनेक्शन की प्रतीक्षा</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>नाम पहले से मौजूद है</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>फ़ाइलें</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>फ़ोल्डर बनाया गया: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>फ़ोल्डर हटाया गया</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>क्या आप वाकई यह फ़ोल्डर हटाना चाहते हैं?</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>फ़ाइल नहीं मिली</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>फ़ाइल हटाई नहीं जा सकी</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>क्या आप वाकई यह फ़ाइल हटाना चाहते हैं?</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>फ़ाइल अपलोड करने के लिए पर्याप्त खाली जगह नहीं है</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>अरे, सुरक्षित स्टोरेज के फ़ायदे जानिए!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>फ़ाइल नहीं मिली</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>फ़ाइल अपलोड करने के लिए पर्याप्त खाली जगह नहीं है</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>नाम पहले से मौजूद है</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>ज़बरदस्ती अपडेट करें</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>फ़ोल्डर बनाया गया: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>फ़ोल्डर हटाया गया</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>क्या आप वाकई यह फ़ाइल हटाना चाहते हैं?</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ TRUE PRIVACY</source>
     <message>
         <source>Recent files</source>
         <translation>हाल की फ़ाइलें</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>अरे, सुरक्षित स्टोरेज के फ़ायदे जानिए!</translation>
     </message>
 </context>
 <context>

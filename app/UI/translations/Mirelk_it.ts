@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>Vuoi davvero eliminare questa cartella?</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>In attesa della connessione di rete</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>Nome già esistente</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>file</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>Cartella creata: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>Cartella eliminata</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>Vuoi davvero eliminare questa cartella?</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>File non trovato</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>Impossibile eliminare il file</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>Vuoi davvero eliminare questo file?</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>Spazio libero insufficiente per caricare il file</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>Ehi, scopri i vantaggi dell’archiviazione sicura!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>Spazio libero insufficiente per caricare il file</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>Nome già esistente</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>Forza aggiornamento</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>Cartella creata: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>Cartella eliminata</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ riconosci che</translation>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>Vuoi davvero eliminare questo file?</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ LA VERA PRIVACY</translation>
     <message>
         <source>Recent files</source>
         <translation>File recenti</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>Ehi, scopri i vantaggi dell’archiviazione sicura!</translation>
     </message>
 </context>
 <context>

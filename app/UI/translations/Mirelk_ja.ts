@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>このフォルダーを削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>ネットワーク接続を待っています</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>名前が重複しています</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>ファイル</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>フォルダーを作成しました: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>フォルダーを削除しました</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>このフォルダーを削除してもよろしいですか？</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>ファイルが見つかりません</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>ファイルを削除できませんでした</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>このファイルを削除してもよろしいですか？</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>ファイルをアップロードする空き容量が足りません</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>安全なストレージのメリットを知りましょう！</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>ファイルをアップロードする空き容量が足りません</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>名前が重複しています</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>今すぐ更新</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>フォルダーを作成しました: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>フォルダーを削除しました</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>このファイルを削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ TRUE PRIVACY</source>
     <message>
         <source>Recent files</source>
         <translation>最近のファイル</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>安全なストレージのメリットを知りましょう！</translation>
     </message>
 </context>
 <context>

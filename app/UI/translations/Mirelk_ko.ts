@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>이 폴더를 삭제할까요?</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>네트워크 연결을 기다리는 중</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>중복된 이름</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>파일</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>폴더를 만들었습니다: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>폴더를 삭제했습니다</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>이 폴더를 삭제할까요?</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>파일을 찾을 수 없습니다</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>파일을 삭제하지 못했습니다</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>이 파일을 삭제할까요?</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>파일을 업로드할 여유 공간이 부족합니다</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>안전한 저장소의 장점을 알아보세요!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>파일을 찾을 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>파일을 업로드할 여유 공간이 부족합니다</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>중복된 이름</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>강제 업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>폴더를 만들었습니다: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>폴더를 삭제했습니다</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>이 파일을 삭제할까요?</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ TRUE PRIVACY</source>
     <message>
         <source>Recent files</source>
         <translation>최근 파일</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>안전한 저장소의 장점을 알아보세요!</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>Weet je zeker dat je deze map wilt verwijderen?</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>Wachten op netwerkverbinding</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>Naam bestaat al</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>bestanden</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>Map gemaakt: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>Map verwijderd</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>Weet je zeker dat je deze map wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>Bestand niet gevonden</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>Het bestand kon niet worden verwijderd</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>Weet je zeker dat je dit bestand wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>Niet genoeg vrije ruimte om het bestand te uploaden</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>Hé, ontdek de voordelen van veilige opslag!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>Bestand niet gevonden</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>Niet genoeg vrije ruimte om het bestand te uploaden</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>Naam bestaat al</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>Nu bijwerken</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>Map gemaakt: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>Map verwijderd</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ erken je dat</translation>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>Weet je zeker dat je dit bestand wilt verwijderen?</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ ECHTE PRIVACY</translation>
     <message>
         <source>Recent files</source>
         <translation>Recente bestanden</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>Hé, ontdek de voordelen van veilige opslag!</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>Czy na pewno chcesz usunąć ten folder?</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>Oczekiwanie na połączenie z siecią</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>Nazwa już istnieje</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>pliki</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>Utworzono folder: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>Usunięto folder</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>Czy na pewno chcesz usunąć ten folder?</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>Nie znaleziono pliku</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>Nie udało się usunąć pliku</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>Czy na pewno chcesz usunąć ten plik?</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>Za mało wolnego miejsca, aby przesłać plik</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>Hej, poznaj zalety bezpiecznego magazynu!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>Za mało wolnego miejsca, aby przesłać plik</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>Nazwa już istnieje</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>Wymuś aktualizację</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>Utworzono folder: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>Usunięto folder</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ potwierdzasz, że</translation>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>Czy na pewno chcesz usunąć ten plik?</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ PRAWDZIWĄ PRYWATNOŚĆ</translation>
     <message>
         <source>Recent files</source>
         <translation>Ostatnie pliki</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>Hej, poznaj zalety bezpiecznego magazynu!</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>Tem certeza de que deseja excluir esta pasta?</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>Aguardando conexão com a rede</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>Nome duplicado</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>arquivos</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>Pasta criada: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>Pasta excluída</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>Tem certeza de que deseja excluir esta pasta?</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>Arquivo não encontrado</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>Falha ao excluir o arquivo</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>Tem certeza de que deseja excluir este arquivo?</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>Espaço livre insuficiente para enviar o arquivo</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>Ei, conheça as vantagens do armazenamento seguro!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>Espaço livre insuficiente para enviar o arquivo</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>Nome duplicado</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>Forçar atualização</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>Pasta criada: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>Pasta excluída</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ você reconhece que</translation>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>Tem certeza de que deseja excluir este arquivo?</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ A PRIVACIDADE REAL</translation>
     <message>
         <source>Recent files</source>
         <translation>Arquivos recentes</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>Ei, conheça as vantagens do armazenamento seguro!</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>Удалить эту папку?</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>Ожидание подключения к сети</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>Имя уже занято</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> ГБ</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>файлы</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>Папка создана: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>Папка удалена</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>Удалить эту папку?</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>Файл не найден</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>Не удалось удалить файл</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>Удалить этот файл?</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>Недостаточно свободного места для загрузки файла</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>Привет! Узнайте о преимуществах защищённого хранилища!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>Файл не найден</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>Недостаточно свободного места для загрузки файла</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>Имя уже занято</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>Обновить принудительно</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>Папка создана: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>Папка удалена</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>Удалить этот файл?</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ TRUE PRIVACY</source>
     <message>
         <source>Recent files</source>
         <translation>Недавние файлы</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>Привет! Узнайте о преимуществах защищённого хранилища!</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>Naozaj chcete tento priečinok odstrániť?</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>Čaká sa na pripojenie k sieti</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>Názov už existuje</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>súbory</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>Priečinok vytvorený: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>Priečinok odstránený</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>Naozaj chcete tento priečinok odstrániť?</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>Súbor sa nenašiel</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>Súbor sa nepodarilo odstrániť</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>Naozaj chcete tento súbor odstrániť?</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>Nedostatok voľného miesta na nahratie súboru</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>Ahoj, spoznajte výhody bezpečného úložiska!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>Súbor sa nenašiel</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>Nedostatok voľného miesta na nahratie súboru</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>Názov už existuje</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>Vynútiť aktualizáciu</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>Priečinok vytvorený: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>Priečinok odstránený</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ beriete na vedomie, že</translation>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>Naozaj chcete tento súbor odstrániť?</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ SKUTOČNÉ SÚKROMIE</translation>
     <message>
         <source>Recent files</source>
         <translation>Nedávne súbory</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>Ahoj, spoznajte výhody bezpečného úložiska!</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>Ali res želite izbrisati to mapo?</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>Čakanje na omrežno povezavo</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>Ime že obstaja</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>datoteke</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>Mapa ustvarjena: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>Mapa izbrisana</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>Ali res želite izbrisati to mapo?</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>Datoteke ni mogoče najti</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>Datoteke ni bilo mogoče izbrisati</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>Ali res želite izbrisati to datoteko?</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>Premalo prostora za nalaganje datoteke</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>Hej, spoznajte prednosti varne shrambe!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>Datoteke ni mogoče najti</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>Premalo prostora za nalaganje datoteke</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>Ime že obstaja</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>Vsili posodobitev</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>Mapa ustvarjena: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>Mapa izbrisana</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ potrjujete, da</translation>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>Ali res želite izbrisati to datoteko?</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ PRAVO ZASEBNOST</translation>
     <message>
         <source>Recent files</source>
         <translation>Nedavne datoteke</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>Hej, spoznajte prednosti varne shrambe!</translation>
     </message>
 </context>
 <context>

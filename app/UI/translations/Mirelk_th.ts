@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>แน่ใจหรือไม่ว่าต้องการลบโฟลเดอร์นี้</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>กำลังรอการเชื่อมต่อเครือข่าย</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>ชื่อซ้ำ</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>ไฟล์</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>สร้างโฟลเดอร์แล้ว: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>ลบโฟลเดอร์แล้ว</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>แน่ใจหรือไม่ว่าต้องการลบโฟลเดอร์นี้</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>ไม่พบไฟล์</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>ลบไฟล์ไม่สำเร็จ</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>แน่ใจหรือไม่ว่าต้องการลบไฟล์นี้</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>พื้นที่ว่างไม่พอสำหรับอัปโหลดไฟล์</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>เฮ้ มาเรียนรู้ข้อดีของพื้นที่จัดเก็บที่ปลอดภัยกัน!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>ไม่พบไฟล์</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>พื้นที่ว่างไม่พอสำหรับอัปโหลดไฟล์</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>ชื่อซ้ำ</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>บังคับอัปเดต</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>สร้างโฟลเดอร์แล้ว: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>ลบโฟลเดอร์แล้ว</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>แน่ใจหรือไม่ว่าต้องการลบไฟล์นี้</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ TRUE PRIVACY</source>
     <message>
         <source>Recent files</source>
         <translation>ไฟล์ล่าสุด</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>เฮ้ มาเรียนรู้ข้อดีของพื้นที่จัดเก็บที่ปลอดภัยกัน!</translation>
     </message>
 </context>
 <context>

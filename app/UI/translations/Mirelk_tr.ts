@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>Bu klasörü silmek istediğinizden emin misiniz?</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>Ağ bağlantısı bekleniyor</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>Bu ad zaten var</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>dosya</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>Klasör oluşturuldu: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>Klasör silindi</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>Bu klasörü silmek istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>Dosya bulunamadı</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>Dosya silinemedi</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>Bu dosyayı silmek istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>Dosyayı yüklemek için yeterli boş alan yok</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>Merhaba, güvenli depolamanın avantajlarını keşfedin!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>Dosya bulunamadı</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>Dosyayı yüklemek için yeterli boş alan yok</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>Bu ad zaten var</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>Güncellemeyi zorla</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>Klasör oluşturuldu: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>Klasör silindi</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>Bu dosyayı silmek istediğinizden emin misiniz?</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ KEŞFETMEYE BAŞLAYIN</translation>
     <message>
         <source>Recent files</source>
         <translation>Son dosyalar</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>Merhaba, güvenli depolamanın avantajlarını keşfedin!</translation>
     </message>
 </context>
 <context>

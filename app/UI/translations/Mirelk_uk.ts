@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>Видалити цю папку?</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>Очікування підключення до мережі</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>Назва вже існує</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> ГБ</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>файли</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>Папку створено: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>Папку видалено</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>Видалити цю папку?</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>Файл не знайдено</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>Не вдалося видалити файл</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>Видалити цей файл?</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>Недостатньо вільного місця для вивантаження файлу</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>Привіт! Дізнайтеся про переваги захищеного сховища!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>Файл не знайдено</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>Недостатньо вільного місця для вивантаження файлу</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>Назва вже існує</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>Примусово оновити</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>Папку створено: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>Папку видалено</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>Видалити цей файл?</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ TRUE PRIVACY</source>
     <message>
         <source>Recent files</source>
         <translation>Нещодавні файли</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>Привіт! Дізнайтеся про переваги захищеного сховища!</translation>
     </message>
 </context>
 <context>

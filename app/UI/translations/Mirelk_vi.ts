@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>Bạn có chắc muốn xóa thư mục này?</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>Đang chờ kết nối mạng</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>Tên đã tồn tại</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>tệp</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>Đã tạo thư mục: </translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>Đã xóa thư mục</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>Bạn có chắc muốn xóa thư mục này?</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>Không tìm thấy tệp</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>Không thể xóa tệp</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>Bạn có chắc muốn xóa tệp này?</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>Không đủ dung lượng trống để tải tệp lên</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>Này, khám phá lợi ích của kho lưu trữ an toàn nhé!</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>Không tìm thấy tệp</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>Không đủ dung lượng trống để tải tệp lên</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>Tên đã tồn tại</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>Buộc cập nhật</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>Đã tạo thư mục: </translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>Đã xóa thư mục</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ bạn xác nhận rằng</translation>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>Bạn có chắc muốn xóa tệp này?</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ QUYỀN RIÊNG TƯ THỰC SỰ</translation>
     <message>
         <source>Recent files</source>
         <translation>Tệp gần đây</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>Này, khám phá lợi ích của kho lưu trữ an toàn nhé!</translation>
     </message>
 </context>
 <context>

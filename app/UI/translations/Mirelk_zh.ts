@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteFolderBox</name>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
+        <translation>确定要删除此文件夹吗？</translation>
+    </message>
+</context>
+<context>
     <name>DeleteProfileSection</name>
     <message>
         <source>Disconnect profile</source>
@@ -661,10 +668,6 @@
         <translation>正在等待网络连接</translation>
     </message>
     <message>
-        <source>Duplicate name</source>
-        <translation>名称重复</translation>
-    </message>
-    <message>
         <source> GB</source>
         <translation> GB</translation>
     </message>
@@ -681,36 +684,8 @@
         <translation>个文件</translation>
     </message>
     <message>
-        <source>Folder created: </source>
-        <translation>已创建文件夹：</translation>
-    </message>
-    <message>
-        <source>Folder deleted</source>
-        <translation>文件夹已删除</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this folder?</source>
-        <translation>确定要删除此文件夹吗？</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>未找到文件</translation>
-    </message>
-    <message>
         <source>Failed to delete file</source>
         <translation>无法删除文件</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this file?</source>
-        <translation>确定要删除此文件吗？</translation>
-    </message>
-    <message>
-        <source>Not enough free space to upload file</source>
-        <translation>可用空间不足，无法上传文件</translation>
-    </message>
-    <message>
-        <source>Hey, learn the benefits of secured storage!</source>
-        <translation>嘿，来了解安全存储的好处吧！</translation>
     </message>
     <message>
         <source>No peer yet. The Locations page says how to join a network.</source>
@@ -946,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>ExportFolderDialog</name>
+    <message>
+        <source>File not found</source>
+        <translation>未找到文件</translation>
+    </message>
+</context>
+<context>
     <name>ExportMethodsSection</name>
     <message>
         <source>Export profile</source>
@@ -1085,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>FileUploads</name>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation>可用空间不足，无法上传文件</translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation>名称重复</translation>
+    </message>
+</context>
+<context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
@@ -1129,6 +1122,17 @@
     <message>
         <source>Force update</source>
         <translation>强制更新</translation>
+    </message>
+</context>
+<context>
+    <name>FolderEvents</name>
+    <message>
+        <source>Folder created: </source>
+        <translation>已创建文件夹：</translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation>文件夹已删除</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2035,13 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>RemoveFileBox</name>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation>确定要删除此文件吗？</translation>
+    </message>
+</context>
+<context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
@@ -2523,6 +2534,13 @@ TRUE PRIVACY</source>
     <message>
         <source>Recent files</source>
         <translation>最近的文件</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHint</name>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation>嘿，来了解安全存储的好处吧！</translation>
     </message>
 </context>
 <context>
