@@ -185,6 +185,8 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "VpnModeSection 254.0 UI/Pages/Settings/VpnModeSection.qml\n"
                                 "DevMenuSection 254.0 UI/Pages/Settings/DevMenuSection.qml\n"
                                 "AttributionSection 254.0 UI/Pages/Settings/AttributionSection.qml\n"
+                                "UsernameRules 254.0 UI/Pages/Settings/UsernameRules.qml\n"
+                                "AttributionReadOut 254.0 UI/Pages/Settings/AttributionReadOut.qml\n"
                                 "SignInCard 254.0 UI/Pages/Login/SignInCard.qml\n"
                                 "RegistrationScreen 254.0 UI/Pages/Login/RegistrationScreen.qml\n"
                                 "ImportScreen 254.0 UI/Pages/Login/ImportScreen.qml\n"
