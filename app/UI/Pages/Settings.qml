@@ -363,71 +363,17 @@ TarvelPage {
 
     // --- Attribution read-outs -----------------------------------------------------------
 
-    // One line of the install's conversion data: status, media source and
-    // campaign, the first sub-parameter when there is one; text that is no
-    // JSON object is shown whole.
-    function attributionSummary(text) {
-        let data = null
-        try {
-            data = JSON.parse(text)
-        } catch (error) {
-            return text
-        }
-        if (data === null)
-            return text
-        const field = (name, missing) => {
-            const value = typeof data === "object" ? data[name] : undefined
-            return value === undefined || value === null || String(value) === "" ? missing : String(value)
-        }
-        let summary = field("af_status", "?") + " | " + field("media_source", "-") + " | " + field("campaign", "-")
-        const sub = field("af_sub1", "")
-        if (sub !== "")
-            summary += " | sub1: " + sub
-        return summary
+    // A row of the attribution page: the value to the clipboard and into a
+    // message.
+    function readOutAttribution(kind) {
+        attributionReadOut.show(kind)
     }
 
-    // A row of the attribution page: the value to the clipboard and into a
-    // message. The values never go to the log.
-    function readOutAttribution(kind) {
-        const copied = "\n" + qsTr("Copied to clipboard")
-        let value = ""
-        if (kind === "advertisingId") {
-            value = String(uiController.advertisingId())
-            if (value === "") {
-                notificationToolTip.showMessage(qsTr("Advertising ID is empty (debug build, not fetched yet, or limited by user)"),
-                                                Tooltip.Message)
-                return
-            }
-            walletUIController.copyWalletAddress(value)
-            notificationToolTip.showMessage("GAID: " + value + copied, Tooltip.Message)
-        } else if (kind === "appsFlyerId") {
-            value = String(uiController.appsFlyerId())
-            if (value === "") {
-                notificationToolTip.showMessage(qsTr("AppsFlyer ID is empty (debug build or SDK not started)"),
-                                                Tooltip.Message)
-                return
-            }
-            walletUIController.copyWalletAddress(value)
-            notificationToolTip.showMessage("AppsFlyer ID: " + value + copied, Tooltip.Message)
-        } else if (kind === "installSource") {
-            value = String(uiController.appsFlyerConversionData())
-            if (value === "") {
-                notificationToolTip.showMessage(qsTr("No attribution yet (debug build, or the SDK has not reported it)"),
-                                                Tooltip.Message)
-                return
-            }
-            walletUIController.copyWalletAddress(value)
-            notificationToolTip.showMessage(attributionSummary(value) + "\n" + qsTr("Full data copied to clipboard"),
-                                            Tooltip.Message)
-        } else if (kind === "aio") {
-            value = String(uiController.aioReportStatus())
-            if (value === "") {
-                notificationToolTip.showMessage(qsTr("No AIO data"), Tooltip.Message)
-                return
-            }
-            walletUIController.copyWalletAddress(value)
-            notificationToolTip.showMessage(value + copied, Tooltip.Message)
-        }
+    AttributionReadOut {
+        id: attributionReadOut
+        client: uiController
+        clipboard: walletUIController
+        toolTip: notificationToolTip
     }
 
     // --- Language ---------------------------------------------------------------------
@@ -548,41 +494,12 @@ TarvelPage {
     // The naming rules of the register, checked before anything is sent.
     // Answers the refusal text, or "" for a name that may be stored.
     function usernameRefusal(name) {
-        if (name.length <= 5)
-            return qsTr("Username must be longer than 5 characters")
-        if (name.length > 30)
-            return qsTr("Username must be under 30 characters")
-        if (/^[0-9]/.test(name))
-            return qsTr("Username must not start with a digit")
-        if (!/^[A-Za-z0-9._]+$/.test(name))
-            return qsTr("Username can only contain letters, numbers, underscore and dot")
-        if (/^[._]|[._]$/.test(name))
-            return qsTr("Username cannot start or end with underscore or dot")
-        if (/[._]{2}/.test(name))
-            return qsTr("Username cannot contain consecutive underscores or dots")
-        if ((name.match(/[A-Za-z]/g) || []).length < 2)
-            return qsTr("Username must contain at least 2 letters")
-        const lower = name.toLowerCase()
-        const endings = [".com", ".org", ".net", ".io", ".app", ".dev", ".co", ".me", ".info", ".biz", ".tv",
-                         ".cc", ".site", ".online", ".ai", ".ua"]
-        if (endings.some(ending => lower.endsWith(ending)))
-            return qsTr("Username cannot look like a domain name")
-        const normalised = lower.replace(/[._]/g, "")
-        if (["ostrel"].some(word => normalised.includes(word)))
-            return qsTr("Username contains forbidden words")
-        const patterns = ["ta+rve+l", "fu+c+k", "sh+i+t", "da+mn", "di+c+k", "co+c+k", "cu+nt", "bi+tc+h", "ro+o+t",
-                          "a+dmi+n", "syste+m"]
-        if (patterns.some(pattern => new RegExp(pattern, "i").test(normalised)))
-            return qsTr("Username contains forbidden words")
-        const brands = ["moderator", "support", "official", "staff", "help", "service", "google", "facebook",
-                        "microsoft", "apple", "amazon", "twitter", "openai", "anthropic", "tesla", "nvidia", "chatgpt",
-                        "claude", "gemini", "copilot", "assistant", "bitcoin", "ethereum", "binance", "kraken",
-                        "coinbase", "whitebit"]
-        if (brands.some(word => normalised.includes(word)))
-            return qsTr("Username cannot contain official or brand names")
-        if (uiController.existsUsername(name))
-            return qsTr("Username already exists")
-        return ""
+        return usernameRules.refusal(name)
+    }
+
+    UsernameRules {
+        id: usernameRules
+        client: uiController
     }
 
     Component {

@@ -67,32 +67,6 @@ TarvelPage {
     readonly property bool _tourAtMenu: !isMobile && (tourStep === Onboarding.Wallet_Access
                                                       || tourStep === Onboarding.Notifications_And_Settings)
 
-    // Busy pulse of the pop-up: the list gives way to the spinner for a
-    // second after each change of the country set. A run of changes keeps
-    // it at most 2 s and then leaves the list alone for 3 s, so that
-    // announces arriving faster than once a second never hide the list
-    // for more than 2 s in any 5 s.
-    property bool processAddCountry: false
-    readonly property int busyPulse: 1000
-    readonly property int busyPulseLimit: 2000
-    readonly property int busyPulseRest: 3000
-
-    function runBusyPulse() {
-        if (busyRest.running)
-            return
-        processAddCountry = true
-        busyTimer.restart()
-        if (!busyLimit.running)
-            busyLimit.restart()
-    }
-
-    function _endBusyPulse() {
-        busyTimer.stop()
-        busyLimit.stop()
-        processAddCountry = false
-        busyRest.restart()
-    }
-
     function closeTour() {
         vpnTour.closeTour("vpn")
     }
@@ -228,7 +202,7 @@ TarvelPage {
 
     function runPressInAnimation() {
         etUtils.vibrate()
-        powerGlyph.playPress()
+        powerArtwork.playPress()
     }
 
     // The click on the power button. A click within a double click's
@@ -337,22 +311,10 @@ TarvelPage {
         }
     }
 
-    // The offer poll: asks the peers for their VPN offers until 7 countries
-    // are known, then never again.
-    Timer {
+    // Asks the peers for their offers until enough countries are known.
+    OfferPoll {
         id: timer
-        objectName: "offerPoll"
-        interval: 5000
-        repeat: true
-        running: true
-        onTriggered: {
-            if (vpnPage._model && vpnPage._model.rowCount() > 6) {
-                stop()
-                return
-            }
-            if (typeof uiController !== "undefined" && uiController)
-                uiController.sendVpnsRequest()
-        }
+        model: vpnPage._model
     }
 
     Timer {
@@ -440,7 +402,7 @@ TarvelPage {
             Layout.fillHeight: true
         }
 
-        LocationCard {
+        LocationPickCard {
             id: bottomLocationCard
             objectName: "bottomLocationCard"
             Layout.fillWidth: true
@@ -454,20 +416,9 @@ TarvelPage {
             picked: vpnPage._countryPicked
             local: vpnPage.localMode
             masked: securityState
-            title: {
-                void appSettings.lang
-                if (vpnPage.localMode)
-                    return connectController.localModeLabel
-                if (!vpnPage._countryPicked && vpnPage.state !== ConnectStatus.Connected)
-                    return qsTr("Select Region for connection")
-                return Utils.mask(Utils.getCountryTranslation(vpnPage.displayedCountry), securityState)
-            }
-            subtitle: {
-                void appSettings.lang
-                if (vpnPage.localMode)
-                    return qsTr("locally, your location")
-                return vpnPage._countryPicked ? vpnPage.nodesText : ""
-            }
+            connected: vpnPage.state === ConnectStatus.Connected
+            localLabel: connectController.localModeLabel
+            nodesText: vpnPage.nodesText
 
             MouseArea {
                 objectName: "locationCardMouse"
@@ -517,7 +468,7 @@ TarvelPage {
     }
 
     // The card as the tour shows it in its location step: the user's pick.
-    LocationCard {
+    LocationPickCard {
         id: onboardingLocationCard
         objectName: "onboardingLocationCard"
         anchors.bottom: parent.bottom
@@ -533,12 +484,7 @@ TarvelPage {
         country: vpnPage.selectedCountry
         picked: vpnPage._countryPicked
         masked: securityState
-        title: {
-            void appSettings.lang
-            return vpnPage._countryPicked ? Utils.mask(Utils.getCountryTranslation(vpnPage.selectedCountry), securityState)
-                                          : qsTr("Select Region for connection")
-        }
-        subtitle: vpnPage._countryPicked ? vpnPage.nodesText : ""
+        nodesText: vpnPage.nodesText
     }
 
     ConnectionStatus {
@@ -559,28 +505,12 @@ TarvelPage {
         y: (vpnPage.height - height) / 2 + 0.09 * width
     }
 
-    Image {
+    PowerButton {
         id: powerArtwork
-        objectName: "powerArtwork"
-        width: 236
-        height: 236
         anchors.centerIn: parent
-        antialiasing: true
-        sourceSize: Qt.size(236, 236)
         z: vpnPage._onboardingConnect ? 10000 : 0
-        source: vpnPage.state === 1 ? "qrc:/new_design/UI/Images/new_design/vpn_connecting_button.svg"
-              : vpnPage.state === 2 ? "qrc:/new_design/UI/Images/new_design/vpn_connected_button.svg"
-              : "qrc:/new_design/UI/Images/new_design/vpn_not_cennected_button.svg"
-
-        VpnPowerAnimation {
-            id: powerGlyph
-            objectName: "powerGlyph"
-            anchors.centerIn: parent
-            width: 96
-            height: 96
-            mode: vpnPage.state
-            opacity: vpnPage._onboardingConnect ? 1.0 : mode === 0 ? 0.2 : 1.0
-        }
+        status: vpnPage.state
+        highlighted: vpnPage._onboardingConnect
     }
 
     VpnSphere {
@@ -619,37 +549,13 @@ TarvelPage {
 
     // A chain ended without the user: its device still holds the traffic
     // back until a new connect or this disconnect.
-    Column {
-        objectName: "heldTraffic"
+    HeldTraffic {
         anchors.top: ipBlock.visible ? ipBlock.bottom : sphere.bottom
         anchors.topMargin: ipBlock.visible ? 8 : 12
         anchors.horizontalCenter: sphere.horizontalCenter
         z: 11002
-        spacing: 4
         visible: connectController.trafficHeld && vpnPage.state === ConnectStatus.NotConnected
-
-        ManropeText {
-            anchors.horizontalCenter: parent.horizontalCenter
-            font.pixelSize: 13
-            color: Colors.red
-            textFormat: Text.PlainText
-            text: { void appSettings.lang; return qsTr("Traffic blocked: the VPN connection was lost") }
-        }
-        ManropeText {
-            objectName: "heldTrafficDisconnect"
-            anchors.horizontalCenter: parent.horizontalCenter
-            font.pixelSize: 13
-            font.underline: true
-            color: Colors.grape_gray_color
-            textFormat: Text.PlainText
-            text: { void appSettings.lang; return qsTr("Disconnect") }
-
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: connectController.disconnectVpnServer()
-            }
-        }
+        onDisconnectClicked: connectController.disconnectVpnServer()
     }
 
     // The node serves the VPN instead of using it: the page is dimmed, and
@@ -670,8 +576,8 @@ TarvelPage {
         y: isMobile ? 130 : vpnPage.height - 572
         width: isMobile ? vpnPage.width - 4 : 423
         height: isMobile ? vpnPage.height - 130 : 572
-        busy: busyTimer.running
-        processAddCountry: vpnPage.processAddCountry
+        busy: busyPulse.running
+        processAddCountry: busyPulse.processAddCountry
         pageVisible: vpnPage.visible
         countrySelect: popupCountrySelect
     }
@@ -701,28 +607,10 @@ TarvelPage {
         }
     }
 
-    Connections {
-        target: vpnPage._model
-        ignoreUnknownSignals: true
-        function onRunBusyIndicator() { vpnPage.runBusyPulse() }
-    }
-
-    Timer {
-        id: busyTimer
-        objectName: "busyTimer"
-        interval: vpnPage.busyPulse
-        onTriggered: vpnPage._endBusyPulse()
-    }
-
-    Timer {
-        id: busyLimit
-        interval: vpnPage.busyPulseLimit
-        onTriggered: vpnPage._endBusyPulse()
-    }
-
-    Timer {
-        id: busyRest
-        interval: vpnPage.busyPulseRest
+    // The pop-up's busy pulse after each change of the country set.
+    BusyPulse {
+        id: busyPulse
+        model: vpnPage._model
     }
 
     // --- The VPN tour -------------------------------------------------------------
