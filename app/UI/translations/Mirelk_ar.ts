@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>تم النسخ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>معرّف الإعلانات فارغ (إصدار تصحيح، أو لم يُجلب بعد، أو قيّده المستخدم)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>معرّف AppsFlyer فارغ (إصدار تصحيح أو لم تبدأ SDK)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>لا يوجد إسناد بعد (إصدار تصحيح، أو لم تُبلغ SDK عنه)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>تم نسخ كل البيانات إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>لا توجد بيانات AIO</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>حركة البيانات محظورة: فُقد اتصال VPN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>قطع الاتصال</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>غير مُعدّ</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>اختر منطقة للاتصال</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>محليًا، موقعك</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ you acknowledge that</source>
         <translation>هل تريد تسجيل الخروج بالتأكيد؟</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>يجب أن يزيد اسم المستخدم على 5 أحرف</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>يجب أن يقل اسم المستخدم عن 30 حرفًا</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>لا يمكن أن يبدأ اسم المستخدم برقم</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>يمكن أن يحتوي اسم المستخدم على الأحرف والأرقام والشرطة السفلية والنقطة فقط</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>لا يمكن أن يبدأ اسم المستخدم أو ينتهي بشرطة سفلية أو نقطة</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>لا يمكن أن يحتوي اسم المستخدم على شرطات سفلية أو نقاط متتالية</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>يجب أن يحتوي اسم المستخدم على حرفين على الأقل</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>لا يمكن أن يشبه اسم المستخدم اسم نطاق</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>يحتوي اسم المستخدم على كلمات محظورة</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>لا يمكن أن يحتوي اسم المستخدم على أسماء رسمية أو تجارية</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>اسم المستخدم موجود بالفعل</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>يؤدي هذا إلى إزالة كل الملفات الشخصية على هذا الجهاز وكل بيانات المستخدم، ثم يُغلق التطبيق. لا يمكن استعادة الملفات الشخصية غير المصدّرة.</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>إزالة كل شيء</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>تم النسخ إلى الحافظة</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>معرّف الإعلانات فارغ (إصدار تصحيح، أو لم يُجلب بعد، أو قيّده المستخدم)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>معرّف AppsFlyer فارغ (إصدار تصحيح أو لم تبدأ SDK)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>لا يوجد إسناد بعد (إصدار تصحيح، أو لم تُبلغ SDK عنه)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>تم نسخ كل البيانات إلى الحافظة</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>لا توجد بيانات AIO</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>يجب أن يزيد اسم المستخدم على 5 أحرف</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>يجب أن يقل اسم المستخدم عن 30 حرفًا</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>لا يمكن أن يبدأ اسم المستخدم برقم</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>يمكن أن يحتوي اسم المستخدم على الأحرف والأرقام والشرطة السفلية والنقطة فقط</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>لا يمكن أن يبدأ اسم المستخدم أو ينتهي بشرطة سفلية أو نقطة</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>لا يمكن أن يحتوي اسم المستخدم على شرطات سفلية أو نقاط متتالية</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>يجب أن يحتوي اسم المستخدم على حرفين على الأقل</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>لا يمكن أن يشبه اسم المستخدم اسم نطاق</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>يحتوي اسم المستخدم على كلمات محظورة</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>لا يمكن أن يحتوي اسم المستخدم على أسماء رسمية أو تجارية</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>اسم المستخدم موجود بالفعل</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Ensure that the username is correct and try again.</source>
         <translation>عقدة</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>اختر منطقة للاتصال</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>محليًا، موقعك</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>تعرّف على الأمان المعزّز في Mirelk خلال 40 ثانية!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>حركة البيانات محظورة: فُقد اتصال VPN</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>قطع الاتصال</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>ক্লিপবোর্ডে কপি হয়েছে</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>বিজ্ঞাপন ID খালি (ডিবাগ বিল্ড, এখনো আনা হয়নি বা ব্যবহারকারী সীমিত করেছেন)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>AppsFlyer ID খালি (ডিবাগ বিল্ড বা SDK চালু হয়নি)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>এখনো কোনো অ্যাট্রিবিউশন নেই (ডিবাগ বিল্ড, অথবা SDK এখনো জানায়নি)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>পুরো ডেটা ক্লিপবোর্ডে কপি হয়েছে</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>কোনো AIO ডেটা নেই</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>ট্রাফিক অবরুদ্ধ: VPN সংযোগ বিচ্ছিন্ন হয়েছে</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>সংযোগ বিচ্ছিন্ন করুন</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>কনফিগার করা হয়নি</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>সংযোগের জন্য অঞ্চল বেছে নিন</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>স্থানীয়ভাবে, আপনার অবস্থান</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ you acknowledge that</source>
         <translation>আপনি কি নিশ্চিত যে লগ আউট করতে চান?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>ব্যবহারকারীর নাম ৫ অক্ষরের বেশি হতে হবে</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>ব্যবহারকারীর নাম ৩০ অক্ষরের কম হতে হবে</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>ব্যবহারকারীর নাম অঙ্ক দিয়ে শুরু হতে পারে না</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>ব্যবহারকারীর নামে শুধু অক্ষর, অঙ্ক, আন্ডারস্কোর ও ডট থাকতে পারে</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>ব্যবহারকারীর নাম আন্ডারস্কোর বা ডট দিয়ে শুরু বা শেষ হতে পারে না</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>ব্যবহারকারীর নামে পরপর আন্ডারস্কোর বা ডট থাকতে পারে না</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>ব্যবহারকারীর নামে অন্তত ২টি অক্ষর থাকতে হবে</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>ব্যবহারকারীর নাম ডোমেইন নামের মতো দেখাতে পারে না</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>ব্যবহারকারীর নামে নিষিদ্ধ শব্দ আছে</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>ব্যবহারকারীর নামে সরকারি বা ব্র্যান্ডের নাম থাকতে পারে না</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>এই ব্যবহারকারীর নাম আগে থেকেই আছে</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>এতে এই ডিভাইসের সব প্রোফাইল ও সব ব্যবহারকারী ডেটা মুছে যায়, তারপর অ্যাপ বন্ধ হয়। এক্সপোর্ট না করা প্রোফাইল ফেরত পাওয়া যাবে না।</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>সবকিছু সরান</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>ক্লিপবোর্ডে কপি হয়েছে</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>বিজ্ঞাপন ID খালি (ডিবাগ বিল্ড, এখনো আনা হয়নি বা ব্যবহারকারী সীমিত করেছেন)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>AppsFlyer ID খালি (ডিবাগ বিল্ড বা SDK চালু হয়নি)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>এখনো কোনো অ্যাট্রিবিউশন নেই (ডিবাগ বিল্ড, অথবা SDK এখনো জানায়নি)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>পুরো ডেটা ক্লিপবোর্ডে কপি হয়েছে</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>কোনো AIO ডেটা নেই</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Close</source>
         <translation>বন্ধ করুন</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>ব্যবহারকারীর নাম ৫ অক্ষরের বেশি হতে হবে</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>ব্যবহারকারীর নাম ৩০ অক্ষরের কম হতে হবে</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>ব্যবহারকারীর নাম অঙ্ক দিয়ে শুরু হতে পারে না</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>ব্যবহারকারীর নামে শুধু অক্ষর, অঙ্ক, আন্ডারস্কোর ও ডট থাকতে পারে</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>ব্যবহারকারীর নাম আন্ডারস্কোর বা ডট দিয়ে শুরু বা শেষ হতে পারে না</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>ব্যবহারকারীর নামে পরপর আন্ডারস্কোর বা ডট থাকতে পারে না</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>ব্যবহারকারীর নামে অন্তত ২টি অক্ষর থাকতে হবে</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>ব্যবহারকারীর নাম ডোমেইন নামের মতো দেখাতে পারে না</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>ব্যবহারকারীর নামে নিষিদ্ধ শব্দ আছে</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>ব্যবহারকারীর নামে সরকারি বা ব্র্যান্ডের নাম থাকতে পারে না</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>এই ব্যবহারকারীর নাম আগে থেকেই আছে</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Ensure that the username is correct and try again.</source>
         <translation>নোড</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>সংযোগের জন্য অঞ্চল বেছে নিন</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>স্থানীয়ভাবে, আপনার অবস্থান</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>40 সেকেন্ডে Mirelk-এর উন্নত নিরাপত্তা সম্পর্কে জানুন!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>ট্রাফিক অবরুদ্ধ: VPN সংযোগ বিচ্ছিন্ন হয়েছে</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>সংযোগ বিচ্ছিন্ন করুন</translation>
     </message>
 </context>
 <context>

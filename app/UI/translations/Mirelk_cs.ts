@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Zkopírováno do schránky</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>Reklamní ID je prázdné (ladicí sestavení, zatím nezískáno nebo omezeno uživatelem)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>ID AppsFlyer je prázdné (ladicí sestavení nebo SDK nespuštěno)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Zatím bez atribuce (ladicí sestavení, nebo ji SDK ještě nenahlásilo)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Všechna data zkopírována do schránky</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Žádná data AIO</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Provoz zablokován: připojení VPN bylo ztraceno</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Odpojit</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Lze zapnout jen odlehčený režim</translation>
     <message>
         <source>not configured</source>
         <translation>nenastaveno</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Vyberte region pro připojení</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>místně, vaše poloha</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ berete na vědomí, že</translation>
         <translation>Opravdu se chcete odhlásit?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Uživatelské jméno musí mít víc než 5 znaků</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Uživatelské jméno musí mít méně než 30 znaků</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Uživatelské jméno nesmí začínat číslicí</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Uživatelské jméno smí obsahovat jen písmena, číslice, podtržítko a tečku</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Uživatelské jméno nesmí začínat ani končit podtržítkem nebo tečkou</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Uživatelské jméno nesmí obsahovat po sobě jdoucí podtržítka nebo tečky</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Uživatelské jméno musí obsahovat aspoň 2 písmena</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Uživatelské jméno nesmí vypadat jako název domény</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Uživatelské jméno obsahuje zakázaná slova</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Uživatelské jméno nesmí obsahovat oficiální názvy ani značky</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Toto uživatelské jméno už existuje</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>Tím se odeberou všechny profily na tomto zařízení a všechna uživatelská data a aplikace se zavře. Neexportované profily nelze obnovit.</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>Odebrat vše</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Zkopírováno do schránky</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>Reklamní ID je prázdné (ladicí sestavení, zatím nezískáno nebo omezeno uživatelem)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>ID AppsFlyer je prázdné (ladicí sestavení nebo SDK nespuštěno)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Zatím bez atribuce (ladicí sestavení, nebo ji SDK ještě nenahlásilo)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Všechna data zkopírována do schránky</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>Žádná data AIO</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Zkontrolujte uživatelské jméno a zkuste to znovu.</translation>
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Uživatelské jméno musí mít víc než 5 znaků</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Uživatelské jméno musí mít méně než 30 znaků</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Uživatelské jméno nesmí začínat číslicí</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Uživatelské jméno smí obsahovat jen písmena, číslice, podtržítko a tečku</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Uživatelské jméno nesmí začínat ani končit podtržítkem nebo tečkou</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Uživatelské jméno nesmí obsahovat po sobě jdoucí podtržítka nebo tečky</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Uživatelské jméno musí obsahovat aspoň 2 písmena</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Uživatelské jméno nesmí vypadat jako název domény</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Uživatelské jméno obsahuje zakázaná slova</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Uživatelské jméno nesmí obsahovat oficiální názvy ani značky</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Toto uživatelské jméno už existuje</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Zkontrolujte uživatelské jméno a zkuste to znovu.</translation>
         <translation>uzel</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>Vyberte region pro připojení</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>místně, vaše poloha</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Poznejte vylepšené zabezpečení Mirelk za 40 sekund!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>Provoz zablokován: připojení VPN bylo ztraceno</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Odpojit</translation>
     </message>
 </context>
 <context>

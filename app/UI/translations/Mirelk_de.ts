@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>In die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>Die Werbe-ID ist leer (Debug-Build, noch nicht abgerufen oder vom Nutzer eingeschränkt)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>Die AppsFlyer-ID ist leer (Debug-Build oder SDK nicht gestartet)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Noch keine Zuordnung (Debug-Build, oder das SDK hat sie noch nicht gemeldet)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Alle Daten in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Keine AIO-Daten</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Datenverkehr gesperrt: Die VPN-Verbindung wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Nur der Light-Modus kann aktiviert werden</translation>
     <message>
         <source>not configured</source>
         <translation>nicht eingerichtet</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Region für die Verbindung wählen</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>lokal, Ihr Standort</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ bestätigen Sie, dass</translation>
         <translation>Möchten Sie sich wirklich abmelden?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Der Nutzername muss länger als 5 Zeichen sein</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Der Nutzername muss kürzer als 30 Zeichen sein</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Der Nutzername darf nicht mit einer Ziffer beginnen</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Der Nutzername darf nur Buchstaben, Ziffern, Unterstrich und Punkt enthalten</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Der Nutzername darf nicht mit Unterstrich oder Punkt beginnen oder enden</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Der Nutzername darf keine aufeinanderfolgenden Unterstriche oder Punkte enthalten</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Der Nutzername muss mindestens 2 Buchstaben enthalten</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Der Nutzername darf nicht wie ein Domainname aussehen</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Der Nutzername enthält verbotene Wörter</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Der Nutzername darf keine offiziellen Namen oder Markennamen enthalten</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Dieser Nutzername ist bereits vergeben</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>Dadurch werden alle Profile auf diesem Gerät und alle Nutzerdaten entfernt, dann wird die App geschlossen. Nicht exportierte Profile lassen sich nicht wiederherstellen.</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>Alles entfernen</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>In die Zwischenablage kopiert</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>Die Werbe-ID ist leer (Debug-Build, noch nicht abgerufen oder vom Nutzer eingeschränkt)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>Die AppsFlyer-ID ist leer (Debug-Build oder SDK nicht gestartet)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Noch keine Zuordnung (Debug-Build, oder das SDK hat sie noch nicht gemeldet)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Alle Daten in die Zwischenablage kopiert</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>Keine AIO-Daten</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Prüfen Sie, ob der Nutzername stimmt, und versuchen Sie es erneut.</translation
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Der Nutzername muss länger als 5 Zeichen sein</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Der Nutzername muss kürzer als 30 Zeichen sein</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Der Nutzername darf nicht mit einer Ziffer beginnen</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Der Nutzername darf nur Buchstaben, Ziffern, Unterstrich und Punkt enthalten</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Der Nutzername darf nicht mit Unterstrich oder Punkt beginnen oder enden</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Der Nutzername darf keine aufeinanderfolgenden Unterstriche oder Punkte enthalten</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Der Nutzername muss mindestens 2 Buchstaben enthalten</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Der Nutzername darf nicht wie ein Domainname aussehen</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Der Nutzername enthält verbotene Wörter</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Der Nutzername darf keine offiziellen Namen oder Markennamen enthalten</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Dieser Nutzername ist bereits vergeben</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Prüfen Sie, ob der Nutzername stimmt, und versuchen Sie es erneut.</translation
         <translation>Knoten</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>Region für die Verbindung wählen</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>lokal, Ihr Standort</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Erfahren Sie in 40 Sekunden mehr über die erweiterte Sicherheit von Mirelk!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>Datenverkehr gesperrt: Die VPN-Verbindung wurde unterbrochen</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Trennen</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>El ID de publicidad está vacío (compilación de depuración, aún no obtenido o limitado por el usuario)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>El ID de AppsFlyer está vacío (compilación de depuración o SDK no iniciado)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Aún no hay atribución (compilación de depuración, o el SDK no la ha informado)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Todos los datos copiados al portapapeles</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>No hay datos AIO</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Tráfico bloqueado: se perdió la conexión VPN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Solo se puede activar el modo ligero</translation>
     <message>
         <source>not configured</source>
         <translation>sin configurar</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Selecciona la región de conexión</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>localmente, tu ubicación</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ reconoces que</translation>
         <translation>¿Seguro que quieres cerrar sesión?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>El nombre de usuario debe tener más de 5 caracteres</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>El nombre de usuario debe tener menos de 30 caracteres</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>El nombre de usuario no puede empezar por un dígito</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>El nombre de usuario solo puede contener letras, números, guion bajo y punto</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>El nombre de usuario no puede empezar ni terminar con guion bajo o punto</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>El nombre de usuario no puede contener guiones bajos o puntos consecutivos</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>El nombre de usuario debe contener al menos 2 letras</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>El nombre de usuario no puede parecer un nombre de dominio</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>El nombre de usuario contiene palabras prohibidas</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>El nombre de usuario no puede contener nombres oficiales ni de marcas</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>El nombre de usuario ya existe</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>Esto elimina todos los perfiles de este dispositivo y todos los datos de usuario, y después cierra la app. Los perfiles no exportados no se podrán recuperar.</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>Eliminar todo</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Copiado al portapapeles</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>El ID de publicidad está vacío (compilación de depuración, aún no obtenido o limitado por el usuario)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>El ID de AppsFlyer está vacío (compilación de depuración o SDK no iniciado)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Aún no hay atribución (compilación de depuración, o el SDK no la ha informado)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Todos los datos copiados al portapapeles</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>No hay datos AIO</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Comprueba que el nombre de usuario sea correcto e inténtalo de nuevo.</translat
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>El nombre de usuario debe tener más de 5 caracteres</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>El nombre de usuario debe tener menos de 30 caracteres</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>El nombre de usuario no puede empezar por un dígito</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>El nombre de usuario solo puede contener letras, números, guion bajo y punto</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>El nombre de usuario no puede empezar ni terminar con guion bajo o punto</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>El nombre de usuario no puede contener guiones bajos o puntos consecutivos</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>El nombre de usuario debe contener al menos 2 letras</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>El nombre de usuario no puede parecer un nombre de dominio</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>El nombre de usuario contiene palabras prohibidas</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>El nombre de usuario no puede contener nombres oficiales ni de marcas</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>El nombre de usuario ya existe</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Comprueba que el nombre de usuario sea correcto e inténtalo de nuevo.</translat
         <translation>nodo</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>Selecciona la región de conexión</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>localmente, tu ubicación</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>¡Descubre la seguridad mejorada de Mirelk en 40 segundos!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>Tráfico bloqueado: se perdió la conexión VPN</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Desconectar</translation>
     </message>
 </context>
 <context>

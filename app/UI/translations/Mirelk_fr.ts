@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>L’identifiant publicitaire est vide (version de débogage, pas encore récupéré ou limité par l’utilisateur)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>L’identifiant AppsFlyer est vide (version de débogage ou SDK non démarré)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Aucune attribution pour l’instant (version de débogage, ou le SDK ne l’a pas encore signalée)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Toutes les données copiées dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Aucune donnée AIO</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Trafic bloqué : la connexion VPN a été perdue</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Seul le mode léger peut être activé</translation>
     <message>
         <source>not configured</source>
         <translation>non configuré</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Choisir une région de connexion</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>localement, votre position</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ vous reconnaissez que</translation>
         <translation>Voulez-vous vraiment vous déconnecter ?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Le nom d’utilisateur doit comporter plus de 5 caractères</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Le nom d’utilisateur doit comporter moins de 30 caractères</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Le nom d’utilisateur ne doit pas commencer par un chiffre</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Le nom d’utilisateur ne peut contenir que des lettres, des chiffres, le tiret bas et le point</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Le nom d’utilisateur ne peut pas commencer ni finir par un tiret bas ou un point</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Le nom d’utilisateur ne peut pas contenir de tirets bas ou de points consécutifs</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Le nom d’utilisateur doit contenir au moins 2 lettres</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Le nom d’utilisateur ne peut pas ressembler à un nom de domaine</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Le nom d’utilisateur contient des mots interdits</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Le nom d’utilisateur ne peut pas contenir de noms officiels ou de marques</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Ce nom d’utilisateur existe déjà</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>Cela supprime tous les profils de cet appareil et toutes les données utilisateur, puis ferme l’appli. Les profils non exportés ne pourront pas être récupérés.</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>Tout supprimer</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Copié dans le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>L’identifiant publicitaire est vide (version de débogage, pas encore récupéré ou limité par l’utilisateur)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>L’identifiant AppsFlyer est vide (version de débogage ou SDK non démarré)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Aucune attribution pour l’instant (version de débogage, ou le SDK ne l’a pas encore signalée)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Toutes les données copiées dans le presse-papiers</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>Aucune donnée AIO</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Vérifiez le nom d’utilisateur et réessayez.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Le nom d’utilisateur doit comporter plus de 5 caractères</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Le nom d’utilisateur doit comporter moins de 30 caractères</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Le nom d’utilisateur ne doit pas commencer par un chiffre</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Le nom d’utilisateur ne peut contenir que des lettres, des chiffres, le tiret bas et le point</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Le nom d’utilisateur ne peut pas commencer ni finir par un tiret bas ou un point</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Le nom d’utilisateur ne peut pas contenir de tirets bas ou de points consécutifs</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Le nom d’utilisateur doit contenir au moins 2 lettres</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Le nom d’utilisateur ne peut pas ressembler à un nom de domaine</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Le nom d’utilisateur contient des mots interdits</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Le nom d’utilisateur ne peut pas contenir de noms officiels ou de marques</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Ce nom d’utilisateur existe déjà</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Vérifiez le nom d’utilisateur et réessayez.</translation>
         <translation>nœud</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>Choisir une région de connexion</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>localement, votre position</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Découvrez la sécurité renforcée de Mirelk en 40 secondes !</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>Trafic bloqué : la connexion VPN a été perdue</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Déconnecter</translation>
     </message>
 </context>
 <context>

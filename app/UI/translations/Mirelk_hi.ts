@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>क्लिपबोर्ड पर कॉपी किया गया</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>विज्ञापन ID खाली है (डीबग बिल्ड, अभी प्राप्त नहीं हुई या यूज़र ने सीमित की)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>AppsFlyer ID खाली है (डीबग बिल्ड या SDK शुरू नहीं हुआ)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>अभी कोई एट्रिब्यूशन नहीं (डीबग बिल्ड, या SDK ने अभी रिपोर्ट नहीं किया)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>पूरा डेटा क्लिपबोर्ड पर कॉपी किया गया</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>कोई AIO डेटा नहीं</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>ट्रैफ़िक अवरुद्ध: VPN कनेक्शन टूट गया</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>डिस्कनेक्ट करें</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>कॉन्फ़िगर नहीं है</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>कनेक्शन के लिए क्षेत्र चुनें</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>स्थानीय रूप से, आपकी लोकेशन</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ you acknowledge that</source>
         <translation>क्या आप वाकई लॉग आउट करना चाहते हैं?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>यूज़रनेम 5 अक्षरों से लंबा होना चाहिए</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>यूज़रनेम 30 अक्षरों से छोटा होना चाहिए</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>यूज़रनेम किसी अंक से शुरू नहीं हो सकता</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>यूज़रनेम में सिर्फ़ अक्षर, अंक, अंडरस्कोर और बिंदु हो सकते हैं</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>यूज़रनेम अंडरस्कोर या बिंदु से शुरू या खत्म नहीं हो सकता</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>यूज़रनेम में लगातार अंडरस्कोर या बिंदु नहीं हो सकते</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>यूज़रनेम में कम से कम 2 अक्षर होने चाहिए</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>यूज़रनेम डोमेन नाम जैसा नहीं दिख सकता</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>यूज़रनेम में प्रतिबंधित शब्द हैं</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>यूज़रनेम में आधिकारिक या ब्रांड नाम नहीं हो सकते</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>यह यूज़रनेम पहले से मौजूद है</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>इससे इस डिवाइस की सभी प्रोफ़ाइल और सारा यूज़र डेटा हट जाता है, फिर ऐप बंद हो जाता है। जो प्रोफ़ाइल एक्सपोर्ट नहीं की गईं, वे वापस नहीं मिल सकतीं।</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>सब कुछ हटाएँ</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>क्लिपबोर्ड पर कॉपी किया गया</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>विज्ञापन ID खाली है (डीबग बिल्ड, अभी प्राप्त नहीं हुई या यूज़र ने सीमित की)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>AppsFlyer ID खाली है (डीबग बिल्ड या SDK शुरू नहीं हुआ)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>अभी कोई एट्रिब्यूशन नहीं (डीबग बिल्ड, या SDK ने अभी रिपोर्ट नहीं किया)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>पूरा डेटा क्लिपबोर्ड पर कॉपी किया गया</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>कोई AIO डेटा नहीं</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Close</source>
         <translation>बंद करें</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>यूज़रनेम 5 अक्षरों से लंबा होना चाहिए</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>यूज़रनेम 30 अक्षरों से छोटा होना चाहिए</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>यूज़रनेम किसी अंक से शुरू नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>यूज़रनेम में सिर्फ़ अक्षर, अंक, अंडरस्कोर और बिंदु हो सकते हैं</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>यूज़रनेम अंडरस्कोर या बिंदु से शुरू या खत्म नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>यूज़रनेम में लगातार अंडरस्कोर या बिंदु नहीं हो सकते</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>यूज़रनेम में कम से कम 2 अक्षर होने चाहिए</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>यूज़रनेम डोमेन नाम जैसा नहीं दिख सकता</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>यूज़रनेम में प्रतिबंधित शब्द हैं</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>यूज़रनेम में आधिकारिक या ब्रांड नाम नहीं हो सकते</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>यह यूज़रनेम पहले से मौजूद है</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Ensure that the username is correct and try again.</source>
         <translation>नोड</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>कनेक्शन के लिए क्षेत्र चुनें</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>स्थानीय रूप से, आपकी लोकेशन</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>40 सेकंड में Mirelk की बेहतर सुरक्षा के बारे में जानें!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>ट्रैफ़िक अवरुद्ध: VPN कनेक्शन टूट गया</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>डिस्कनेक्ट करें</translation>
     </message>
 </context>
 <context>

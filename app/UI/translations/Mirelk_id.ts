@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Disalin ke papan klip</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>ID iklan kosong (build debug, belum diambil, atau dibatasi pengguna)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>ID AppsFlyer kosong (build debug atau SDK belum dimulai)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Belum ada atribusi (build debug, atau SDK belum melaporkannya)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Seluruh data disalin ke papan klip</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Tidak ada data AIO</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Lalu lintas diblokir: koneksi VPN terputus</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Putuskan</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Hanya Mode Ringan yang dapat diaktifkan</translation>
     <message>
         <source>not configured</source>
         <translation>belum dikonfigurasi</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Pilih Wilayah untuk koneksi</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>secara lokal, lokasi Anda</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ Anda mengakui bahwa</translation>
         <translation>Yakin ingin keluar dari akun?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Nama pengguna harus lebih dari 5 karakter</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Nama pengguna harus kurang dari 30 karakter</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Nama pengguna tidak boleh diawali angka</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Nama pengguna hanya boleh berisi huruf, angka, garis bawah, dan titik</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Nama pengguna tidak boleh diawali atau diakhiri garis bawah atau titik</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Nama pengguna tidak boleh berisi garis bawah atau titik berurutan</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Nama pengguna harus berisi minimal 2 huruf</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Nama pengguna tidak boleh terlihat seperti nama domain</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Nama pengguna berisi kata terlarang</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Nama pengguna tidak boleh berisi nama resmi atau merek</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Nama pengguna sudah ada</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>Ini menghapus semua profil di perangkat ini dan semua data pengguna, lalu menutup aplikasi. Profil yang belum diekspor tidak dapat dipulihkan.</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>Hapus semuanya</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Disalin ke papan klip</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>ID iklan kosong (build debug, belum diambil, atau dibatasi pengguna)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>ID AppsFlyer kosong (build debug atau SDK belum dimulai)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Belum ada atribusi (build debug, atau SDK belum melaporkannya)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Seluruh data disalin ke papan klip</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>Tidak ada data AIO</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Pastikan nama pengguna benar lalu coba lagi.</translation>
     <message>
         <source>Close</source>
         <translation>Tutup</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Nama pengguna harus lebih dari 5 karakter</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Nama pengguna harus kurang dari 30 karakter</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Nama pengguna tidak boleh diawali angka</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Nama pengguna hanya boleh berisi huruf, angka, garis bawah, dan titik</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Nama pengguna tidak boleh diawali atau diakhiri garis bawah atau titik</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Nama pengguna tidak boleh berisi garis bawah atau titik berurutan</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Nama pengguna harus berisi minimal 2 huruf</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Nama pengguna tidak boleh terlihat seperti nama domain</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Nama pengguna berisi kata terlarang</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Nama pengguna tidak boleh berisi nama resmi atau merek</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Nama pengguna sudah ada</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Pastikan nama pengguna benar lalu coba lagi.</translation>
         <translation>node</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>Pilih Wilayah untuk koneksi</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>secara lokal, lokasi Anda</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Pelajari keamanan Mirelk yang lebih baik dalam 40 detik!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>Lalu lintas diblokir: koneksi VPN terputus</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Putuskan</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiato negli appunti</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>L’ID pubblicitario è vuoto (build di debug, non ancora recuperato o limitato dall’utente)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>L’ID AppsFlyer è vuoto (build di debug o SDK non avviato)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Nessuna attribuzione ancora (build di debug, oppure l’SDK non l’ha segnalata)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Tutti i dati copiati negli appunti</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Nessun dato AIO</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Traffico bloccato: la connessione VPN è stata persa</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnetti</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Si può attivare solo la modalità leggera</translation>
     <message>
         <source>not configured</source>
         <translation>non configurato</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Seleziona la regione per la connessione</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>in locale, la tua posizione</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ riconosci che</translation>
         <translation>Vuoi davvero uscire dall’account?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Il nome pubblico deve avere più di 5 caratteri</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Il nome pubblico deve avere meno di 30 caratteri</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Il nome pubblico non può iniziare con una cifra</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Il nome pubblico può contenere solo lettere, numeri, trattino basso e punto</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Il nome pubblico non può iniziare o finire con trattino basso o punto</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Il nome pubblico non può contenere trattini bassi o punti consecutivi</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Il nome pubblico deve contenere almeno 2 lettere</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Il nome pubblico non può sembrare un nome di dominio</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Il nome pubblico contiene parole vietate</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Il nome pubblico non può contenere nomi ufficiali o di marchi</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Il nome pubblico esiste già</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>Così vengono rimossi tutti i profili di questo dispositivo e tutti i dati utente, poi l’app si chiude. I profili non esportati non si potranno recuperare.</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>Rimuovi tutto</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Copiato negli appunti</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>L’ID pubblicitario è vuoto (build di debug, non ancora recuperato o limitato dall’utente)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>L’ID AppsFlyer è vuoto (build di debug o SDK non avviato)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Nessuna attribuzione ancora (build di debug, oppure l’SDK non l’ha segnalata)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Tutti i dati copiati negli appunti</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>Nessun dato AIO</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Verifica che il nome utente sia corretto e riprova.</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Il nome pubblico deve avere più di 5 caratteri</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Il nome pubblico deve avere meno di 30 caratteri</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Il nome pubblico non può iniziare con una cifra</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Il nome pubblico può contenere solo lettere, numeri, trattino basso e punto</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Il nome pubblico non può iniziare o finire con trattino basso o punto</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Il nome pubblico non può contenere trattini bassi o punti consecutivi</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Il nome pubblico deve contenere almeno 2 lettere</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Il nome pubblico non può sembrare un nome di dominio</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Il nome pubblico contiene parole vietate</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Il nome pubblico non può contenere nomi ufficiali o di marchi</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Il nome pubblico esiste già</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Verifica che il nome utente sia corretto e riprova.</translation>
         <translation>nodo</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>Seleziona la regione per la connessione</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>in locale, la tua posizione</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Scopri la sicurezza avanzata di Mirelk in 40 secondi!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>Traffico bloccato: la connessione VPN è stata persa</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Disconnetti</translation>
     </message>
 </context>
 <context>

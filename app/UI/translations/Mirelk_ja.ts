@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>クリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>広告 ID が空です（デバッグビルド、未取得、またはユーザーにより制限）</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>AppsFlyer ID が空です（デバッグビルドまたは SDK 未起動）</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>アトリビューションはまだありません（デバッグビルド、または SDK が未報告）</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>すべてのデータをクリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>AIO データはありません</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>通信をブロック中：VPN 接続が切れました</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>未設定</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>接続するリージョンを選択</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>ローカル、あなたの現在地</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ you acknowledge that</source>
         <translation>ログアウトしてもよろしいですか？</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>ユーザー名は 6 文字以上にしてください</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>ユーザー名は 30 文字未満にしてください</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>ユーザー名を数字で始めることはできません</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>ユーザー名に使えるのは英字、数字、アンダースコア、ピリオドのみです</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>ユーザー名の先頭と末尾にアンダースコアやピリオドは使えません</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>ユーザー名にアンダースコアやピリオドを連続して使うことはできません</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>ユーザー名には英字を 2 文字以上含めてください</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>ユーザー名をドメイン名のような形にすることはできません</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>ユーザー名に禁止されている語が含まれています</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>ユーザー名に公式名やブランド名を含めることはできません</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>このユーザー名はすでに使われています</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>このデバイスのすべてのプロファイルとユーザーデータを削除し、アプリを終了します。エクスポートしていないプロファイルは復元できません。</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>すべて削除</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>クリップボードにコピーしました</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>広告 ID が空です（デバッグビルド、未取得、またはユーザーにより制限）</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>AppsFlyer ID が空です（デバッグビルドまたは SDK 未起動）</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>アトリビューションはまだありません（デバッグビルド、または SDK が未報告）</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>すべてのデータをクリップボードにコピーしました</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>AIO データはありません</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>ユーザー名は 6 文字以上にしてください</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>ユーザー名は 30 文字未満にしてください</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>ユーザー名を数字で始めることはできません</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>ユーザー名に使えるのは英字、数字、アンダースコア、ピリオドのみです</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>ユーザー名の先頭と末尾にアンダースコアやピリオドは使えません</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>ユーザー名にアンダースコアやピリオドを連続して使うことはできません</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>ユーザー名には英字を 2 文字以上含めてください</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>ユーザー名をドメイン名のような形にすることはできません</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>ユーザー名に禁止されている語が含まれています</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>ユーザー名に公式名やブランド名を含めることはできません</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>このユーザー名はすでに使われています</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Ensure that the username is correct and try again.</source>
         <translation>ノード</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>接続するリージョンを選択</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>ローカル、あなたの現在地</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Mirelk の強化されたセキュリティを 40 秒で紹介！</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>通信をブロック中：VPN 接続が切れました</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>切断</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>클립보드에 복사됨</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>광고 ID가 비어 있습니다(디버그 빌드, 아직 가져오지 않음 또는 사용자가 제한함)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>AppsFlyer ID가 비어 있습니다(디버그 빌드 또는 SDK 미시작)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>아직 어트리뷰션이 없습니다(디버그 빌드 또는 SDK가 아직 보고하지 않음)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>전체 데이터가 클립보드에 복사됨</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>AIO 데이터 없음</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>트래픽 차단됨: VPN 연결이 끊겼습니다</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>연결 끊기</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>구성되지 않음</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>연결할 지역 선택</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>로컬, 현재 위치</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ you acknowledge that</source>
         <translation>정말 로그아웃할까요?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>사용자 이름은 5자보다 길어야 합니다</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>사용자 이름은 30자보다 짧아야 합니다</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>사용자 이름은 숫자로 시작할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>사용자 이름에는 문자, 숫자, 밑줄, 점만 사용할 수 있습니다</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>사용자 이름은 밑줄이나 점으로 시작하거나 끝날 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>사용자 이름에 밑줄이나 점을 연속으로 사용할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>사용자 이름에는 문자가 2개 이상 있어야 합니다</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>사용자 이름은 도메인 이름처럼 보일 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>사용자 이름에 금지된 단어가 있습니다</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>사용자 이름에는 공식 명칭이나 브랜드 이름을 넣을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>이미 있는 사용자 이름입니다</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>이 기기의 모든 프로필과 사용자 데이터를 삭제한 다음 앱을 닫습니다. 내보내지 않은 프로필은 복구할 수 없습니다.</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>모두 제거</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>클립보드에 복사됨</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>광고 ID가 비어 있습니다(디버그 빌드, 아직 가져오지 않음 또는 사용자가 제한함)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>AppsFlyer ID가 비어 있습니다(디버그 빌드 또는 SDK 미시작)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>아직 어트리뷰션이 없습니다(디버그 빌드 또는 SDK가 아직 보고하지 않음)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>전체 데이터가 클립보드에 복사됨</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>AIO 데이터 없음</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>사용자 이름은 5자보다 길어야 합니다</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>사용자 이름은 30자보다 짧아야 합니다</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>사용자 이름은 숫자로 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>사용자 이름에는 문자, 숫자, 밑줄, 점만 사용할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>사용자 이름은 밑줄이나 점으로 시작하거나 끝날 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>사용자 이름에 밑줄이나 점을 연속으로 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>사용자 이름에는 문자가 2개 이상 있어야 합니다</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>사용자 이름은 도메인 이름처럼 보일 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>사용자 이름에 금지된 단어가 있습니다</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>사용자 이름에는 공식 명칭이나 브랜드 이름을 넣을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>이미 있는 사용자 이름입니다</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Ensure that the username is correct and try again.</source>
         <translation>노드</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>연결할 지역 선택</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>로컬, 현재 위치</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Mirelk의 강화된 보안을 40초 만에 알아보세요!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>트래픽 차단됨: VPN 연결이 끊겼습니다</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>연결 끊기</translation>
     </message>
 </context>
 <context>

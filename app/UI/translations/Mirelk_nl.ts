@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Gekopieerd naar klembord</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>De advertentie-ID is leeg (debugbuild, nog niet opgehaald of beperkt door de gebruiker)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>De AppsFlyer-ID is leeg (debugbuild of SDK niet gestart)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Nog geen attributie (debugbuild, of de SDK heeft die nog niet gemeld)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Alle gegevens gekopieerd naar klembord</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Geen AIO-gegevens</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Verkeer geblokkeerd: de VPN-verbinding is verbroken</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Verbinding verbreken</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Alleen de lichte modus kan worden ingeschakeld</translation>
     <message>
         <source>not configured</source>
         <translation>niet ingesteld</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Kies een regio voor de verbinding</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>lokaal, je locatie</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ erken je dat</translation>
         <translation>Weet je zeker dat je wilt uitloggen?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>De openbare naam moet langer zijn dan 5 tekens</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>De openbare naam moet korter zijn dan 30 tekens</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>De openbare naam mag niet met een cijfer beginnen</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>De openbare naam mag alleen letters, cijfers, liggend streepje en punt bevatten</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>De openbare naam mag niet beginnen of eindigen met een liggend streepje of punt</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>De openbare naam mag geen opeenvolgende liggende streepjes of punten bevatten</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>De openbare naam moet minstens 2 letters bevatten</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>De openbare naam mag niet op een domeinnaam lijken</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>De openbare naam bevat verboden woorden</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>De openbare naam mag geen officiële namen of merknamen bevatten</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Deze openbare naam bestaat al</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>Dit verwijdert alle profielen op dit apparaat en alle gebruikersgegevens en sluit daarna de app. Niet-geëxporteerde profielen kunnen niet worden hersteld.</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>Alles verwijderen</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Gekopieerd naar klembord</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>De advertentie-ID is leeg (debugbuild, nog niet opgehaald of beperkt door de gebruiker)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>De AppsFlyer-ID is leeg (debugbuild of SDK niet gestart)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Nog geen attributie (debugbuild, of de SDK heeft die nog niet gemeld)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Alle gegevens gekopieerd naar klembord</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>Geen AIO-gegevens</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Controleer of de gebruikersnaam klopt en probeer het opnieuw.</translation>
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>De openbare naam moet langer zijn dan 5 tekens</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>De openbare naam moet korter zijn dan 30 tekens</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>De openbare naam mag niet met een cijfer beginnen</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>De openbare naam mag alleen letters, cijfers, liggend streepje en punt bevatten</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>De openbare naam mag niet beginnen of eindigen met een liggend streepje of punt</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>De openbare naam mag geen opeenvolgende liggende streepjes of punten bevatten</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>De openbare naam moet minstens 2 letters bevatten</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>De openbare naam mag niet op een domeinnaam lijken</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>De openbare naam bevat verboden woorden</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>De openbare naam mag geen officiële namen of merknamen bevatten</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Deze openbare naam bestaat al</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Controleer of de gebruikersnaam klopt en probeer het opnieuw.</translation>
         <translation>node</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>Kies een regio voor de verbinding</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>lokaal, je locatie</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Ontdek in 40 seconden de verbeterde beveiliging van Mirelk!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>Verkeer geblokkeerd: de VPN-verbinding is verbroken</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Verbinding verbreken</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Skopiowano do schowka</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>Identyfikator reklamowy jest pusty (wersja debugowa, jeszcze nie pobrany lub ograniczony przez użytkownika)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>Identyfikator AppsFlyer jest pusty (wersja debugowa lub SDK nieuruchomione)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Brak atrybucji (wersja debugowa lub SDK jeszcze jej nie zgłosiło)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Skopiowano wszystkie dane do schowka</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Brak danych AIO</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Ruch zablokowany: połączenie VPN zostało utracone</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Rozłącz</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Można włączyć tylko tryb lekki</translation>
     <message>
         <source>not configured</source>
         <translation>nie skonfigurowano</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Wybierz region połączenia</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>lokalnie, twoja lokalizacja</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ potwierdzasz, że</translation>
         <translation>Czy na pewno chcesz się wylogować?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Nazwa użytkownika musi mieć więcej niż 5 znaków</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Nazwa użytkownika musi mieć mniej niż 30 znaków</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Nazwa użytkownika nie może zaczynać się od cyfry</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Nazwa użytkownika może zawierać tylko litery, cyfry, podkreślenie i kropkę</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Nazwa użytkownika nie może zaczynać się ani kończyć podkreśleniem lub kropką</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Nazwa użytkownika nie może zawierać kolejnych podkreśleń lub kropek</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Nazwa użytkownika musi zawierać co najmniej 2 litery</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Nazwa użytkownika nie może wyglądać jak nazwa domeny</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Nazwa użytkownika zawiera zakazane słowa</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Nazwa użytkownika nie może zawierać nazw oficjalnych ani marek</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Ta nazwa użytkownika już istnieje</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>To usuwa wszystkie profile z tego urządzenia i wszystkie dane użytkownika, a następnie zamyka aplikację. Niewyeksportowanych profili nie da się odzyskać.</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>Usuń wszystko</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Skopiowano do schowka</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>Identyfikator reklamowy jest pusty (wersja debugowa, jeszcze nie pobrany lub ograniczony przez użytkownika)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>Identyfikator AppsFlyer jest pusty (wersja debugowa lub SDK nieuruchomione)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Brak atrybucji (wersja debugowa lub SDK jeszcze jej nie zgłosiło)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Skopiowano wszystkie dane do schowka</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>Brak danych AIO</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Sprawdź, czy nazwa użytkownika jest poprawna, i spróbuj ponownie.</translatio
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Nazwa użytkownika musi mieć więcej niż 5 znaków</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Nazwa użytkownika musi mieć mniej niż 30 znaków</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Nazwa użytkownika nie może zaczynać się od cyfry</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Nazwa użytkownika może zawierać tylko litery, cyfry, podkreślenie i kropkę</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Nazwa użytkownika nie może zaczynać się ani kończyć podkreśleniem lub kropką</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Nazwa użytkownika nie może zawierać kolejnych podkreśleń lub kropek</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Nazwa użytkownika musi zawierać co najmniej 2 litery</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Nazwa użytkownika nie może wyglądać jak nazwa domeny</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Nazwa użytkownika zawiera zakazane słowa</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Nazwa użytkownika nie może zawierać nazw oficjalnych ani marek</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Ta nazwa użytkownika już istnieje</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Sprawdź, czy nazwa użytkownika jest poprawna, i spróbuj ponownie.</translatio
         <translation>węzeł</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>Wybierz region połączenia</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>lokalnie, twoja lokalizacja</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Poznaj zwiększone bezpieczeństwo Mirelk w 40 sekund!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>Ruch zablokowany: połączenie VPN zostało utracone</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Rozłącz</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiado para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>O ID de publicidade está vazio (build de depuração, ainda não obtido ou limitado pelo usuário)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>O ID do AppsFlyer está vazio (build de depuração ou SDK não iniciado)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Ainda sem atribuição (build de depuração, ou o SDK ainda não a informou)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Todos os dados copiados para a área de transferência</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Sem dados AIO</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Tráfego bloqueado: a conexão VPN foi perdida</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Só o modo leve pode ser ativado</translation>
     <message>
         <source>not configured</source>
         <translation>não configurado</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Selecione a região para conexão</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>localmente, sua localização</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ você reconhece que</translation>
         <translation>Tem certeza de que deseja sair?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>O nome de usuário deve ter mais de 5 caracteres</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>O nome de usuário deve ter menos de 30 caracteres</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>O nome de usuário não pode começar com um dígito</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>O nome de usuário só pode conter letras, números, sublinhado e ponto</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>O nome de usuário não pode começar nem terminar com sublinhado ou ponto</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>O nome de usuário não pode ter sublinhados ou pontos seguidos</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>O nome de usuário deve ter pelo menos 2 letras</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>O nome de usuário não pode parecer um nome de domínio</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>O nome de usuário contém palavras proibidas</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>O nome de usuário não pode conter nomes oficiais ou de marcas</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Este nome de usuário já existe</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>Isso remove todos os perfis deste dispositivo e todos os dados do usuário e depois fecha o app. Perfis não exportados não poderão ser recuperados.</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>Remover tudo</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Copiado para a área de transferência</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>O ID de publicidade está vazio (build de depuração, ainda não obtido ou limitado pelo usuário)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>O ID do AppsFlyer está vazio (build de depuração ou SDK não iniciado)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Ainda sem atribuição (build de depuração, ou o SDK ainda não a informou)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Todos os dados copiados para a área de transferência</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>Sem dados AIO</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Verifique se o nome de usuário está correto e tente novamente.</translation>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>O nome de usuário deve ter mais de 5 caracteres</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>O nome de usuário deve ter menos de 30 caracteres</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>O nome de usuário não pode começar com um dígito</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>O nome de usuário só pode conter letras, números, sublinhado e ponto</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>O nome de usuário não pode começar nem terminar com sublinhado ou ponto</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>O nome de usuário não pode ter sublinhados ou pontos seguidos</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>O nome de usuário deve ter pelo menos 2 letras</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>O nome de usuário não pode parecer um nome de domínio</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>O nome de usuário contém palavras proibidas</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>O nome de usuário não pode conter nomes oficiais ou de marcas</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Este nome de usuário já existe</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Verifique se o nome de usuário está correto e tente novamente.</translation>
         <translation>nó</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>Selecione a região para conexão</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>localmente, sua localização</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Conheça a segurança reforçada do Mirelk em 40 segundos!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>Tráfego bloqueado: a conexão VPN foi perdida</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Desconectar</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Скопировано в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>Рекламный идентификатор пуст (отладочная сборка, ещё не получен или ограничен пользователем)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>Идентификатор AppsFlyer пуст (отладочная сборка или SDK не запущен)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Атрибуции пока нет (отладочная сборка, или SDK её ещё не сообщил)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Все данные скопированы в буфер обмена</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Нет данных AIO</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Трафик заблокирован: VPN-соединение потеряно</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключиться</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>не настроено</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Выберите регион для подключения</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>локально, ваше местоположение</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ you acknowledge that</source>
         <translation>Вы действительно хотите выйти?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Имя пользователя должно быть длиннее 5 символов</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Имя пользователя должно быть короче 30 символов</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Имя пользователя не может начинаться с цифры</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Имя пользователя может содержать только буквы, цифры, подчёркивание и точку</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Имя пользователя не может начинаться или заканчиваться подчёркиванием или точкой</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Имя пользователя не может содержать идущие подряд подчёркивания или точки</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Имя пользователя должно содержать не менее 2 букв</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Имя пользователя не может выглядеть как доменное имя</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Имя пользователя содержит запрещённые слова</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Имя пользователя не может содержать официальные названия или названия брендов</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Такое имя пользователя уже существует</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>Будут удалены все профили на этом устройстве и все пользовательские данные, затем приложение закроется. Неэкспортированные профили восстановить нельзя.</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>Удалить всё</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Скопировано в буфер обмена</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>Рекламный идентификатор пуст (отладочная сборка, ещё не получен или ограничен пользователем)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>Идентификатор AppsFlyer пуст (отладочная сборка или SDK не запущен)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Атрибуции пока нет (отладочная сборка, или SDK её ещё не сообщил)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Все данные скопированы в буфер обмена</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>Нет данных AIO</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Имя пользователя должно быть длиннее 5 символов</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Имя пользователя должно быть короче 30 символов</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Имя пользователя не может начинаться с цифры</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Имя пользователя может содержать только буквы, цифры, подчёркивание и точку</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Имя пользователя не может начинаться или заканчиваться подчёркиванием или точкой</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Имя пользователя не может содержать идущие подряд подчёркивания или точки</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Имя пользователя должно содержать не менее 2 букв</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Имя пользователя не может выглядеть как доменное имя</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Имя пользователя содержит запрещённые слова</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Имя пользователя не может содержать официальные названия или названия брендов</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Такое имя пользователя уже существует</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Ensure that the username is correct and try again.</source>
         <translation>узел</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>Выберите регион для подключения</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>локально, ваше местоположение</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Узнайте о повышенной безопасности Mirelk за 40 секунд!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>Трафик заблокирован: VPN-соединение потеряно</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Отключиться</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Skopírované do schránky</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>Reklamné ID je prázdne (ladiaca zostava, zatiaľ nezískané alebo obmedzené používateľom)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>ID AppsFlyer je prázdne (ladiaca zostava alebo SDK nespustené)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Zatiaľ bez atribúcie (ladiaca zostava, alebo ju SDK ešte nenahlásilo)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Všetky údaje skopírované do schránky</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Žiadne údaje AIO</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Prevádzka zablokovaná: pripojenie VPN sa stratilo</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Odpojiť</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Dá sa zapnúť len odľahčený režim</translation>
     <message>
         <source>not configured</source>
         <translation>nenastavené</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Vyberte región na pripojenie</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>miestne, vaša poloha</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ beriete na vedomie, že</translation>
         <translation>Naozaj sa chcete odhlásiť?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Používateľské meno musí mať viac než 5 znakov</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Používateľské meno musí mať menej než 30 znakov</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Používateľské meno nesmie začínať číslicou</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Používateľské meno smie obsahovať len písmená, číslice, podčiarkovník a bodku</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Používateľské meno nesmie začínať ani končiť podčiarkovníkom alebo bodkou</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Používateľské meno nesmie obsahovať po sebe idúce podčiarkovníky alebo bodky</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Používateľské meno musí obsahovať aspoň 2 písmená</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Používateľské meno nesmie vyzerať ako názov domény</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Používateľské meno obsahuje zakázané slová</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Používateľské meno nesmie obsahovať oficiálne názvy ani značky</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Toto používateľské meno už existuje</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>Tým sa odstránia všetky profily na tomto zariadení a všetky používateľské údaje a aplikácia sa zatvorí. Neexportované profily nemožno obnoviť.</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>Odstrániť všetko</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Skopírované do schránky</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>Reklamné ID je prázdne (ladiaca zostava, zatiaľ nezískané alebo obmedzené používateľom)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>ID AppsFlyer je prázdne (ladiaca zostava alebo SDK nespustené)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Zatiaľ bez atribúcie (ladiaca zostava, alebo ju SDK ešte nenahlásilo)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Všetky údaje skopírované do schránky</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>Žiadne údaje AIO</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Skontrolujte používateľské meno a skúste to znova.</translation>
     <message>
         <source>Close</source>
         <translation>Zavrieť</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Používateľské meno musí mať viac než 5 znakov</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Používateľské meno musí mať menej než 30 znakov</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Používateľské meno nesmie začínať číslicou</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Používateľské meno smie obsahovať len písmená, číslice, podčiarkovník a bodku</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Používateľské meno nesmie začínať ani končiť podčiarkovníkom alebo bodkou</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Používateľské meno nesmie obsahovať po sebe idúce podčiarkovníky alebo bodky</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Používateľské meno musí obsahovať aspoň 2 písmená</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Používateľské meno nesmie vyzerať ako názov domény</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Používateľské meno obsahuje zakázané slová</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Používateľské meno nesmie obsahovať oficiálne názvy ani značky</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Toto používateľské meno už existuje</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Skontrolujte používateľské meno a skúste to znova.</translation>
         <translation>uzol</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>Vyberte región na pripojenie</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>miestne, vaša poloha</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Spoznajte vylepšené zabezpečenie Mirelk za 40 sekúnd!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>Prevádzka zablokovaná: pripojenie VPN sa stratilo</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Odpojiť</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Kopirano v odložišče</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>Oglaševalski ID je prazen (razhroščevalna različica, še ni pridobljen ali ga je omejil uporabnik)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>ID AppsFlyer je prazen (razhroščevalna različica ali SDK ni zagnan)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Atribucije še ni (razhroščevalna različica ali pa je SDK še ni sporočil)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Vsi podatki kopirani v odložišče</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Ni podatkov AIO</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Promet blokiran: povezava VPN je bila izgubljena</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Prekini povezavo</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Vklopiti je mogoče le lahki način</translation>
     <message>
         <source>not configured</source>
         <translation>ni nastavljeno</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Izberite regijo za povezavo</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>lokalno, vaša lokacija</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ potrjujete, da</translation>
         <translation>Ali se res želite odjaviti?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Javno ime mora imeti več kot 5 znakov</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Javno ime mora imeti manj kot 30 znakov</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Javno ime se ne sme začeti s števko</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Javno ime lahko vsebuje le črke, števke, podčrtaj in piko</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Javno ime se ne sme začeti ali končati s podčrtajem ali piko</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Javno ime ne sme vsebovati zaporednih podčrtajev ali pik</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Javno ime mora vsebovati vsaj 2 črki</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Javno ime ne sme biti podobno imenu domene</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Javno ime vsebuje prepovedane besede</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Javno ime ne sme vsebovati uradnih imen ali blagovnih znamk</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>To javno ime že obstaja</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>S tem odstranite vse profile v tej napravi in vse uporabniške podatke, nato se aplikacija zapre. Neizvoženih profilov ni mogoče obnoviti.</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>Odstrani vse</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Kopirano v odložišče</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>Oglaševalski ID je prazen (razhroščevalna različica, še ni pridobljen ali ga je omejil uporabnik)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>ID AppsFlyer je prazen (razhroščevalna različica ali SDK ni zagnan)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Atribucije še ni (razhroščevalna različica ali pa je SDK še ni sporočil)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Vsi podatki kopirani v odložišče</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>Ni podatkov AIO</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Preverite uporabniško ime in poskusite znova.</translation>
     <message>
         <source>Close</source>
         <translation>Zapri</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Javno ime mora imeti več kot 5 znakov</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Javno ime mora imeti manj kot 30 znakov</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Javno ime se ne sme začeti s števko</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Javno ime lahko vsebuje le črke, števke, podčrtaj in piko</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Javno ime se ne sme začeti ali končati s podčrtajem ali piko</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Javno ime ne sme vsebovati zaporednih podčrtajev ali pik</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Javno ime mora vsebovati vsaj 2 črki</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Javno ime ne sme biti podobno imenu domene</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Javno ime vsebuje prepovedane besede</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Javno ime ne sme vsebovati uradnih imen ali blagovnih znamk</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>To javno ime že obstaja</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Preverite uporabniško ime in poskusite znova.</translation>
         <translation>vozlišče</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>Izberite regijo za povezavo</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>lokalno, vaša lokacija</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Spoznajte izboljšano varnost Mirelka v 40 sekundah!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>Promet blokiran: povezava VPN je bila izgubljena</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Prekini povezavo</translation>
     </message>
 </context>
 <context>

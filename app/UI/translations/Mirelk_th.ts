@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>คัดลอกไปยังคลิปบอร์ดแล้ว</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>รหัสโฆษณาว่างเปล่า (บิลด์ดีบัก ยังไม่ได้ดึงข้อมูล หรือผู้ใช้จำกัดไว้)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>รหัส AppsFlyer ว่างเปล่า (บิลด์ดีบัก หรือ SDK ยังไม่เริ่ม)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>ยังไม่มีข้อมูลแหล่งที่มา (บิลด์ดีบัก หรือ SDK ยังไม่ได้รายงาน)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>คัดลอกข้อมูลทั้งหมดไปยังคลิปบอร์ดแล้ว</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>ไม่มีข้อมูล AIO</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>ทราฟฟิกถูกบล็อก: การเชื่อมต่อ VPN ขาดหาย</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>ยกเลิกการเชื่อมต่อ</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>ยังไม่ได้ตั้งค่า</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>เลือกภูมิภาคสำหรับเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>ในเครื่อง, ตำแหน่งของคุณ</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ you acknowledge that</source>
         <translation>แน่ใจหรือไม่ว่าต้องการออกจากระบบ</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>ชื่อผู้ใช้ต้องยาวกว่า 5 ตัวอักษร</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>ชื่อผู้ใช้ต้องสั้นกว่า 30 ตัวอักษร</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>ชื่อผู้ใช้ขึ้นต้นด้วยตัวเลขไม่ได้</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>ชื่อผู้ใช้มีได้เฉพาะตัวอักษร ตัวเลข ขีดล่าง และจุด</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>ชื่อผู้ใช้ขึ้นต้นหรือลงท้ายด้วยขีดล่างหรือจุดไม่ได้</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>ชื่อผู้ใช้มีขีดล่างหรือจุดติดกันไม่ได้</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>ชื่อผู้ใช้ต้องมีตัวอักษรอย่างน้อย 2 ตัว</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>ชื่อผู้ใช้ต้องไม่เหมือนชื่อโดเมน</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>ชื่อผู้ใช้มีคำต้องห้าม</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>ชื่อผู้ใช้ต้องไม่มีชื่อทางการหรือชื่อแบรนด์</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>มีชื่อผู้ใช้นี้อยู่แล้ว</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>การดำเนินการนี้จะลบทุกโปรไฟล์บนอุปกรณ์นี้และข้อมูลผู้ใช้ทั้งหมด แล้วปิดแอป โปรไฟล์ที่ยังไม่ได้ส่งออกจะกู้คืนไม่ได้</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>ลบทั้งหมด</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>คัดลอกไปยังคลิปบอร์ดแล้ว</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>รหัสโฆษณาว่างเปล่า (บิลด์ดีบัก ยังไม่ได้ดึงข้อมูล หรือผู้ใช้จำกัดไว้)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>รหัส AppsFlyer ว่างเปล่า (บิลด์ดีบัก หรือ SDK ยังไม่เริ่ม)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>ยังไม่มีข้อมูลแหล่งที่มา (บิลด์ดีบัก หรือ SDK ยังไม่ได้รายงาน)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>คัดลอกข้อมูลทั้งหมดไปยังคลิปบอร์ดแล้ว</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>ไม่มีข้อมูล AIO</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Close</source>
         <translation>ปิด</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>ชื่อผู้ใช้ต้องยาวกว่า 5 ตัวอักษร</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>ชื่อผู้ใช้ต้องสั้นกว่า 30 ตัวอักษร</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>ชื่อผู้ใช้ขึ้นต้นด้วยตัวเลขไม่ได้</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>ชื่อผู้ใช้มีได้เฉพาะตัวอักษร ตัวเลข ขีดล่าง และจุด</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>ชื่อผู้ใช้ขึ้นต้นหรือลงท้ายด้วยขีดล่างหรือจุดไม่ได้</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>ชื่อผู้ใช้มีขีดล่างหรือจุดติดกันไม่ได้</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>ชื่อผู้ใช้ต้องมีตัวอักษรอย่างน้อย 2 ตัว</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>ชื่อผู้ใช้ต้องไม่เหมือนชื่อโดเมน</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>ชื่อผู้ใช้มีคำต้องห้าม</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>ชื่อผู้ใช้ต้องไม่มีชื่อทางการหรือชื่อแบรนด์</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>มีชื่อผู้ใช้นี้อยู่แล้ว</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Ensure that the username is correct and try again.</source>
         <translation>โหนด</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>เลือกภูมิภาคสำหรับเชื่อมต่อ</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>ในเครื่อง, ตำแหน่งของคุณ</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>เรียนรู้ความปลอดภัยขั้นสูงของ Mirelk ใน 40 วินาที!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>ทราฟฟิกถูกบล็อก: การเชื่อมต่อ VPN ขาดหาย</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>ยกเลิกการเชื่อมต่อ</translation>
     </message>
 </context>
 <context>

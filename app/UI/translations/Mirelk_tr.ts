@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Panoya kopyalandı</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>Reklam kimliği boş (hata ayıklama derlemesi, henüz alınmadı veya kullanıcı tarafından sınırlandı)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>AppsFlyer kimliği boş (hata ayıklama derlemesi veya SDK başlatılmadı)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Henüz atıf yok (hata ayıklama derlemesi veya SDK henüz bildirmedi)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Tüm veriler panoya kopyalandı</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>AIO verisi yok</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Trafik engellendi: VPN bağlantısı kesildi</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Bağlantıyı kes</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Yalnızca Hafif Mod etkinleştirilebilir</translation>
     <message>
         <source>not configured</source>
         <translation>yapılandırılmadı</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Bağlantı için bölge seçin</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>yerel olarak, konumunuz</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ you acknowledge that</source>
         <translation>Oturumu kapatmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Kullanıcı adı 5 karakterden uzun olmalı</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Kullanıcı adı 30 karakterden kısa olmalı</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Kullanıcı adı rakamla başlayamaz</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Kullanıcı adı yalnızca harf, rakam, alt çizgi ve nokta içerebilir</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Kullanıcı adı alt çizgi veya noktayla başlayamaz ya da bitemez</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Kullanıcı adı art arda alt çizgi veya nokta içeremez</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Kullanıcı adı en az 2 harf içermeli</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Kullanıcı adı bir alan adına benzeyemez</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Kullanıcı adı yasak kelimeler içeriyor</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Kullanıcı adı resmî adlar veya marka adları içeremez</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Bu kullanıcı adı zaten var</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>Bu, bu cihazdaki tüm profilleri ve tüm kullanıcı verilerini kaldırır, ardından uygulamayı kapatır. Dışa aktarılmamış profiller kurtarılamaz.</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>Her şeyi kaldır</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Panoya kopyalandı</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>Reklam kimliği boş (hata ayıklama derlemesi, henüz alınmadı veya kullanıcı tarafından sınırlandı)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>AppsFlyer kimliği boş (hata ayıklama derlemesi veya SDK başlatılmadı)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Henüz atıf yok (hata ayıklama derlemesi veya SDK henüz bildirmedi)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Tüm veriler panoya kopyalandı</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>AIO verisi yok</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Kullanıcı adının doğru olduğundan emin olup tekrar deneyin.</translation>
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Kullanıcı adı 5 karakterden uzun olmalı</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Kullanıcı adı 30 karakterden kısa olmalı</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Kullanıcı adı rakamla başlayamaz</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Kullanıcı adı yalnızca harf, rakam, alt çizgi ve nokta içerebilir</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Kullanıcı adı alt çizgi veya noktayla başlayamaz ya da bitemez</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Kullanıcı adı art arda alt çizgi veya nokta içeremez</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Kullanıcı adı en az 2 harf içermeli</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Kullanıcı adı bir alan adına benzeyemez</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Kullanıcı adı yasak kelimeler içeriyor</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Kullanıcı adı resmî adlar veya marka adları içeremez</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Bu kullanıcı adı zaten var</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Kullanıcı adının doğru olduğundan emin olup tekrar deneyin.</translation>
         <translation>düğüm</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>Bağlantı için bölge seçin</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>yerel olarak, konumunuz</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Mirelk&apos;in gelişmiş güvenliğini 40 saniyede öğrenin!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>Trafik engellendi: VPN bağlantısı kesildi</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Bağlantıyı kes</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Скопійовано в буфер обміну</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>Рекламний ідентифікатор порожній (налагоджувальна збірка, ще не отримано або обмежено користувачем)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>Ідентифікатор AppsFlyer порожній (налагоджувальна збірка або SDK не запущено)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Атрибуції поки немає (налагоджувальна збірка, або SDK ще її не повідомив)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Усі дані скопійовано в буфер обміну</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Немає даних AIO</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Трафік заблоковано: VPN-з’єднання втрачено</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Відключитися</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>не налаштовано</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Виберіть регіон для підключення</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>локально, ваше розташування</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ you acknowledge that</source>
         <translation>Ви справді хочете вийти?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Ім&apos;я користувача має бути довшим за 5 символів</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Ім&apos;я користувача має бути коротшим за 30 символів</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Ім&apos;я користувача не може починатися з цифри</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Ім&apos;я користувача може містити лише літери, цифри, підкреслення й крапку</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Ім&apos;я користувача не може починатися або закінчуватися підкресленням чи крапкою</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Ім&apos;я користувача не може містити підкреслення або крапки поспіль</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Ім&apos;я користувача має містити щонайменше 2 літери</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Ім&apos;я користувача не може виглядати як доменне ім&apos;я</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Ім&apos;я користувача містить заборонені слова</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Ім&apos;я користувача не може містити офіційні назви чи назви брендів</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Таке ім&apos;я користувача вже існує</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>Буде видалено всі профілі на цьому пристрої та всі дані користувача, потім застосунок закриється. Неекспортовані профілі відновити неможливо.</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>Видалити все</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Скопійовано в буфер обміну</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>Рекламний ідентифікатор порожній (налагоджувальна збірка, ще не отримано або обмежено користувачем)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>Ідентифікатор AppsFlyer порожній (налагоджувальна збірка або SDK не запущено)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Атрибуції поки немає (налагоджувальна збірка, або SDK ще її не повідомив)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Усі дані скопійовано в буфер обміну</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>Немає даних AIO</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Close</source>
         <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Ім&apos;я користувача має бути довшим за 5 символів</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Ім&apos;я користувача має бути коротшим за 30 символів</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Ім&apos;я користувача не може починатися з цифри</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Ім&apos;я користувача може містити лише літери, цифри, підкреслення й крапку</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Ім&apos;я користувача не може починатися або закінчуватися підкресленням чи крапкою</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Ім&apos;я користувача не може містити підкреслення або крапки поспіль</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Ім&apos;я користувача має містити щонайменше 2 літери</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Ім&apos;я користувача не може виглядати як доменне ім&apos;я</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Ім&apos;я користувача містить заборонені слова</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Ім&apos;я користувача не може містити офіційні назви чи назви брендів</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Таке ім&apos;я користувача вже існує</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Ensure that the username is correct and try again.</source>
         <translation>вузол</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>Виберіть регіон для підключення</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>локально, ваше розташування</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Дізнайтеся про посилений захист Mirelk за 40 секунд!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>Трафік заблоковано: VPN-з’єднання втрачено</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Відключитися</translation>
     </message>
 </context>
 <context>

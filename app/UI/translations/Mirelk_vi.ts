@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Đã sao chép vào bộ nhớ tạm</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>ID quảng cáo trống (bản dựng gỡ lỗi, chưa lấy được hoặc bị người dùng giới hạn)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>ID AppsFlyer trống (bản dựng gỡ lỗi hoặc SDK chưa khởi động)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Chưa có ghi nhận nguồn (bản dựng gỡ lỗi, hoặc SDK chưa báo)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Đã sao chép toàn bộ dữ liệu vào bộ nhớ tạm</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Không có dữ liệu AIO</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Lưu lượng bị chặn: mất kết nối VPN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Ngắt kết nối</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Chỉ có thể bật Chế độ nhẹ</translation>
     <message>
         <source>not configured</source>
         <translation>chưa cấu hình</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Chọn khu vực kết nối</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>cục bộ, vị trí của bạn</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ bạn xác nhận rằng</translation>
         <translation>Bạn có chắc muốn đăng xuất?</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Tên người dùng phải dài hơn 5 ký tự</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Tên người dùng phải ngắn hơn 30 ký tự</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Tên người dùng không được bắt đầu bằng chữ số</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Tên người dùng chỉ được chứa chữ cái, chữ số, dấu gạch dưới và dấu chấm</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Tên người dùng không được bắt đầu hoặc kết thúc bằng dấu gạch dưới hay dấu chấm</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Tên người dùng không được chứa dấu gạch dưới hoặc dấu chấm liên tiếp</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Tên người dùng phải có ít nhất 2 chữ cái</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Tên người dùng không được giống tên miền</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Tên người dùng chứa từ bị cấm</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Tên người dùng không được chứa tên chính thức hoặc tên thương hiệu</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Tên người dùng đã tồn tại</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>Thao tác này xóa mọi hồ sơ trên thiết bị và toàn bộ dữ liệu người dùng, sau đó đóng ứng dụng. Hồ sơ chưa xuất sẽ không thể khôi phục.</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>Xóa tất cả</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Đã sao chép vào bộ nhớ tạm</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>ID quảng cáo trống (bản dựng gỡ lỗi, chưa lấy được hoặc bị người dùng giới hạn)</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>ID AppsFlyer trống (bản dựng gỡ lỗi hoặc SDK chưa khởi động)</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Chưa có ghi nhận nguồn (bản dựng gỡ lỗi, hoặc SDK chưa báo)</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Đã sao chép toàn bộ dữ liệu vào bộ nhớ tạm</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>Không có dữ liệu AIO</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Hãy kiểm tra tên người dùng và thử lại.</translation>
     <message>
         <source>Close</source>
         <translation>Đóng</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Tên người dùng phải dài hơn 5 ký tự</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Tên người dùng phải ngắn hơn 30 ký tự</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Tên người dùng không được bắt đầu bằng chữ số</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Tên người dùng chỉ được chứa chữ cái, chữ số, dấu gạch dưới và dấu chấm</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Tên người dùng không được bắt đầu hoặc kết thúc bằng dấu gạch dưới hay dấu chấm</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Tên người dùng không được chứa dấu gạch dưới hoặc dấu chấm liên tiếp</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Tên người dùng phải có ít nhất 2 chữ cái</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Tên người dùng không được giống tên miền</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Tên người dùng chứa từ bị cấm</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Tên người dùng không được chứa tên chính thức hoặc tên thương hiệu</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Tên người dùng đã tồn tại</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Hãy kiểm tra tên người dùng và thử lại.</translation>
         <translation>nút</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>Chọn khu vực kết nối</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>cục bộ, vị trí của bạn</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Tìm hiểu bảo mật nâng cao của Mirelk trong 40 giây!</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>Lưu lượng bị chặn: mất kết nối VPN</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Ngắt kết nối</translation>
     </message>
 </context>
 <context>

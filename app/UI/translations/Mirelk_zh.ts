@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>AttributionReadOut</name>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>已复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>广告 ID 为空（调试版本、尚未获取或被用户限制）</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>AppsFlyer ID 为空（调试版本或 SDK 未启动）</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>暂无归因（调试版本，或 SDK 尚未上报）</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>全部数据已复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>没有 AIO 数据</translation>
+    </message>
+</context>
+<context>
     <name>AttributionSection</name>
     <message>
         <source>Attribution</source>
@@ -1162,6 +1189,17 @@
     </message>
 </context>
 <context>
+    <name>HeldTraffic</name>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>流量已阻止：VPN 连接已断开</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+</context>
+<context>
     <name>HideMiningMenu</name>
     <message>
         <source>Hide mining reward</source>
@@ -1381,6 +1419,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>未配置</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPickCard</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>选择连接区域</translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation>本地，您的位置</translation>
     </message>
 </context>
 <context>
@@ -2195,80 +2244,12 @@ you acknowledge that</source>
         <translation>确定要退出登录吗？</translation>
     </message>
     <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>用户名必须多于 5 个字符</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>用户名必须少于 30 个字符</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>用户名不能以数字开头</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>用户名只能包含字母、数字、下划线和点</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>用户名不能以下划线或点开头或结尾</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>用户名不能包含连续的下划线或点</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>用户名必须至少包含 2 个字母</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>用户名不能像域名</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>用户名包含禁用词</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>用户名不能包含官方名称或品牌名称</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>该用户名已存在</translation>
-    </message>
-    <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
         <translation>此操作会删除此设备上的所有配置文件和全部用户数据，然后关闭应用。未导出的配置文件将无法恢复。</translation>
     </message>
     <message>
         <source>Remove everything</source>
         <translation>全部删除</translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>已复制到剪贴板</translation>
-    </message>
-    <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>广告 ID 为空（调试版本、尚未获取或被用户限制）</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>AppsFlyer ID 为空（调试版本或 SDK 未启动）</translation>
-    </message>
-    <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>暂无归因（调试版本，或 SDK 尚未上报）</translation>
-    </message>
-    <message>
-        <source>Full data copied to clipboard</source>
-        <translation>全部数据已复制到剪贴板</translation>
-    </message>
-    <message>
-        <source>No AIO data</source>
-        <translation>没有 AIO 数据</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
@@ -3228,6 +3209,53 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>UsernameRules</name>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>用户名必须多于 5 个字符</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>用户名必须少于 30 个字符</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>用户名不能以数字开头</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>用户名只能包含字母、数字、下划线和点</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>用户名不能以下划线或点开头或结尾</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>用户名不能包含连续的下划线或点</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>用户名必须至少包含 2 个字母</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>用户名不能像域名</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>用户名包含禁用词</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>用户名不能包含官方名称或品牌名称</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>该用户名已存在</translation>
     </message>
 </context>
 <context>
@@ -4444,24 +4472,8 @@ Ensure that the username is correct and try again.</source>
         <translation>个节点</translation>
     </message>
     <message>
-        <source>Select Region for connection</source>
-        <translation>选择连接区域</translation>
-    </message>
-    <message>
-        <source>locally, your location</source>
-        <translation>本地，您的位置</translation>
-    </message>
-    <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>40 秒了解 Mirelk 的增强安全性！</translation>
-    </message>
-    <message>
-        <source>Traffic blocked: the VPN connection was lost</source>
-        <translation>流量已阻止：VPN 连接已断开</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>断开连接</translation>
     </message>
 </context>
 <context>
