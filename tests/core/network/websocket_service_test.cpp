@@ -533,26 +533,35 @@ TEST_F(WebSocketTest, LargeMessagesArriveWholeAndInOrder) {
 }
 
 // A large frame that does not open ends the connection after the frames
-// before it were handed in; the one after it is not.
+// before it were handed in, and the peer hears the code; a frame after it is
+// not handed in. A peer still sending when the node closes may not hear the
+// code: a close with unread bytes resets the connection, and the reset drops
+// what the peer had not read yet. So the code is looked for only when
+// nothing follows the bad frame.
 TEST_F(WebSocketTest, ALargeFrameThatDoesNotOpenEndsTheConnectionInItsPlace) {
-    NodeServer server("node-b");
-    RawPeer peer;
-    ASSERT_TRUE(peer.join(server.port(), handshake_for("peer")));
-    ASSERT_TRUE(wait_until([&] { return server.socket() != nullptr && server.sock().isActive(); }));
-    const std::uint64_t before = server.sock().incomingCount();
-    for (char fill : {'x', 'y', 'z'}) peer.send_sealed_binary(QByteArray(200000, fill));
-    peer.send_binary(QByteArray(200040, 'q'));
-    peer.send_sealed_binary(QByteArray(200000, 'w'));
-    ASSERT_TRUE(peer.wait_closed());
-    std::string texts;
-    for (const QByteArray& text : peer.opened_texts()) texts += text.left(60).toStdString() + " | ";
-    EXPECT_EQ(peer.opened_texts().back(), error_frame(SocketServiceError::EmptyMessage)) << texts;
-    const auto received = server.host.received();
-    ASSERT_EQ(received.size(), 3u);
-    EXPECT_EQ(received[0].message, std::string(200000, 'x'));
-    EXPECT_EQ(received[2].message, std::string(200000, 'z'));
-    // Only the frames handed in count as received.
-    EXPECT_EQ(server.sock().incomingCount() - before, 3u * (200000 + Cryptography::BoxKey::overhead));
+    for (const bool frame_after : {false, true}) {
+        SCOPED_TRACE(frame_after ? "a frame after the bad one" : "nothing after the bad one");
+        NodeServer server("node-b");
+        RawPeer peer;
+        ASSERT_TRUE(peer.join(server.port(), handshake_for("peer")));
+        ASSERT_TRUE(wait_until([&] { return server.socket() != nullptr && server.sock().isActive(); }));
+        const std::uint64_t before = server.sock().incomingCount();
+        for (char fill : {'x', 'y', 'z'}) peer.send_sealed_binary(QByteArray(200000, fill));
+        peer.send_binary(QByteArray(200040, 'q'));
+        if (frame_after) peer.send_sealed_binary(QByteArray(200000, 'w'));
+        ASSERT_TRUE(peer.wait_closed());
+        if (!frame_after) {
+            std::string texts;
+            for (const QByteArray& text : peer.opened_texts()) texts += text.left(60).toStdString() + " | ";
+            EXPECT_EQ(peer.opened_texts().back(), error_frame(SocketServiceError::EmptyMessage)) << texts;
+        }
+        const auto received = server.host.received();
+        ASSERT_EQ(received.size(), 3u);
+        EXPECT_EQ(received[0].message, std::string(200000, 'x'));
+        EXPECT_EQ(received[2].message, std::string(200000, 'z'));
+        // Only the frames handed in count as received.
+        EXPECT_EQ(server.sock().incomingCount() - before, 3u * (200000 + Cryptography::BoxKey::overhead));
+    }
 }
 
 TEST_F(WebSocketTest, FramesBeforeActivationAreProcessedInOrderAfterIt) {
