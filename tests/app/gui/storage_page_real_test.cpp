@@ -67,7 +67,7 @@
 
 using gui_test::spinUntil;
 using gui_test::shownItem;
-using gui_test::clickOn;
+using gui_test::clickOnceStill;
 using gui_test::keys;
 using gui_test::shownChild;
 using gui_test::sceneRect;
@@ -327,7 +327,7 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     // then the two folders.
     QQuickItem* menuStorage = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (menuStorage = shownItem(window, "menuStorage")) != nullptr; }));
-    ASSERT_TRUE(clickOn(window, menuStorage));
+    ASSERT_TRUE(clickOnceStill(window, menuStorage));
     QQuickItem* page = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (page = shownItem(window, "dfsPage")) != nullptr; }));
     if (!appSettings->property("onboard_dfs_finished").toBool()) {
@@ -335,7 +335,7 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
         ASSERT_TRUE(spinUntil([&] { return (tourClose = shownChild(page, "onboardingCloseButton")) != nullptr; }));
         spinUntil([] { return false; }, 500);
         gui_test::keepPicture(window, "storage_real_tour", window->contentItem()->boundingRect().toAlignedRect());
-        ASSERT_TRUE(clickOn(window, tourClose));
+        ASSERT_TRUE(clickOnceStill(window, tourClose));
         ASSERT_TRUE(spinUntil([&] { return appSettings->property("onboard_dfs_finished").toBool(); }));
     }
     QQuickItem* grid = nullptr;
@@ -359,14 +359,14 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     ClientController* ui = controller->uiController();
     ASSERT_NE(ui, nullptr);
     ASSERT_TRUE(spinUntil([&] { return ui->networkSockets() > 0; }, 120000)) << "connected to the founder";
-    ASSERT_TRUE(clickOn(window, shownChild(page, "newFolderMouse")));
+    ASSERT_TRUE(clickOnceStill(window, shownChild(page, "newFolderMouse")));
     QQuickItem* field = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (field = shownItem(window, "tfNameFolder")) != nullptr; }));
     EXPECT_EQ(field->property("text").toString(), QStringLiteral("Untitled folder"));
     gui_test::keepPicture(window, "storage_real_new_folder_dialog", sceneRect(field));
     // A click into the field empties the default name; the typed name
     // with blanks around it.
-    ASSERT_TRUE(clickOn(window, field));
+    ASSERT_TRUE(clickOnceStill(window, field));
     ASSERT_TRUE(spinUntil([&] { return field->property("text").toString().isEmpty(); }));
     ASSERT_TRUE(typeText(QStringLiteral("  Trips 2024 ")));
     // The banner stays three seconds: a loaded machine may show the new row
@@ -380,7 +380,7 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
             if (banners.isEmpty() || banners.back() != message) banners << message;
         }
     };
-    ASSERT_TRUE(clickOn(window, shownItem(window, "newFolderCreate")));
+    ASSERT_TRUE(clickOnceStill(window, shownItem(window, "newFolderCreate")));
     ASSERT_TRUE(spinUntil([&] {
         noteBanner();
         return !field->isVisible();
@@ -399,9 +399,9 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     gui_test::keepPicture(window, "storage_real_folder_created", window->contentItem()->boundingRect().toAlignedRect());
 
     // The same name again in the same place: refused, still three folders.
-    ASSERT_TRUE(clickOn(window, shownChild(page, "newFolderMouse")));
+    ASSERT_TRUE(clickOnceStill(window, shownChild(page, "newFolderMouse")));
     ASSERT_TRUE(spinUntil([&] { return field->isVisible(); }));
-    ASSERT_TRUE(clickOn(window, field));
+    ASSERT_TRUE(clickOnceStill(window, field));
     ASSERT_TRUE(typeText(QStringLiteral("Trips 2024")));
     ASSERT_TRUE(keys({"Return"}));
     ASSERT_TRUE(spinUntil([&] {
@@ -413,7 +413,7 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     // Into the new folder: its name in the breadcrumb, empty; then back.
     QQuickItem* trips = cellNamed(grid, QStringLiteral("Trips 2024"));
     ASSERT_NE(trips, nullptr);
-    ASSERT_TRUE(clickOn(window, shownChild(trips, "folderName")));
+    ASSERT_TRUE(clickOnceStill(window, shownChild(trips, "folderName")));
     QQuickItem* crumb = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (crumb = shownChild(page, "recentFilesText")) != nullptr; }));
     EXPECT_EQ(crumb->property("text").toString(), QStringLiteral("Trips 2024"));
@@ -421,7 +421,7 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     ASSERT_TRUE(spinUntil([&] { return (empty = shownChild(page, "dfsEmptyText")) != nullptr; }));
     EXPECT_EQ(empty->property("text").toString(), QStringLiteral("<span style='font-size:18px;'>Your folder is empty</span>"));
     gui_test::keepPicture(window, "storage_real_open_folder", window->contentItem()->boundingRect().toAlignedRect());
-    ASSERT_TRUE(clickOn(window, shownChild(page, "folderBack")));
+    ASSERT_TRUE(clickOnceStill(window, shownChild(page, "folderBack")));
     ASSERT_TRUE(spinUntil([&] { return !crumb->isVisible() && gridNames(grid).size() == 3; }));
 
     // Two files added as the page's add road hands them over: each is
@@ -449,7 +449,7 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     // The search field: typed letters narrow the list to the report.
     QQuickItem* search = shownChild(page, "searchTF");
     ASSERT_NE(search, nullptr);
-    ASSERT_TRUE(clickOn(window, search));
+    ASSERT_TRUE(clickOnceStill(window, search));
     ASSERT_TRUE(spinUntil([&] { return search->hasActiveFocus(); }));
     ASSERT_TRUE(typeText(QStringLiteral("REP")));
     ASSERT_TRUE(spinUntil([&] { return fileNames(files) == QStringList({"report 2024.txt"}); }, 5000))
@@ -468,7 +468,7 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     QQuickItem* menu = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (menu = shownChild(page, "menuFile")) != nullptr; }));
     gui_test::keepPicture(window, "storage_real_file_menu", window->contentItem()->boundingRect().toAlignedRect());
-    ASSERT_TRUE(clickOn(window, menuRow(menu, 0)));
+    ASSERT_TRUE(clickOnceStill(window, menuRow(menu, 0)));
     QObject* dialog = page->findChild<QObject*>(QStringLiteral("exportFolderDialog"));
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(spinUntil([&] { return dialog->property("visible").toBool(); }));
@@ -490,12 +490,12 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     reportRow = fileRowNamed(files, QStringLiteral("report 2024.txt"));
     ASSERT_TRUE(rightClickOn(window, reportRow, 40));
     ASSERT_TRUE(spinUntil([&] { return (menu = shownChild(page, "menuFile")) != nullptr; }));
-    ASSERT_TRUE(clickOn(window, menuRow(menu, 1)));
+    ASSERT_TRUE(clickOnceStill(window, menuRow(menu, 1)));
     QQuickItem* agree = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (agree = shownItem(window, "agreeButton")) != nullptr; }));
     spinUntil([] { return false; }, 500);
     gui_test::keepPicture(window, "storage_real_delete_box", window->contentItem()->boundingRect().toAlignedRect());
-    ASSERT_TRUE(clickOn(window, agree));
+    ASSERT_TRUE(clickOnceStill(window, agree));
     ASSERT_TRUE(spinUntil([&] { return fileNames(files) == QStringList({"song.mp3"}); }, 10000))
         << fileNames(files).join(",").toStdString();
     gui_test::keepPicture(window, "storage_real_file_deleted", window->contentItem()->boundingRect().toAlignedRect());
@@ -520,12 +520,12 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     // Right after the deletion's confirmation one press on the add button
     // opens its menu.
     QQuickItem* uploadEntry = nullptr;
-    ASSERT_TRUE(clickOn(window, shownChild(page, "newButton")));
+    ASSERT_TRUE(clickOnceStill(window, shownChild(page, "newButton")));
     ASSERT_TRUE(spinUntil([&] { return (uploadEntry = shownItem(window, "addMenuUploadFile")) != nullptr; }, 5000))
         << "one press does not open the add menu";
     spinUntil([] { return false; }, 300);
     gui_test::keepPicture(window, "storage_real_add_menu", window->contentItem()->boundingRect().toAlignedRect());
-    ASSERT_TRUE(clickOn(window, uploadEntry));
+    ASSERT_TRUE(clickOnceStill(window, uploadEntry));
     ASSERT_TRUE(spinUntil([&] { return fileDialog->property("visible").toBool(); }));
     spinUntil([] { return false; }, 1500);
     gui_test::keepPicture(window, "storage_real_file_dialog", window->contentItem()->boundingRect().toAlignedRect());
@@ -533,12 +533,12 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     // where Return does not take the selection.
     QQuickItem* upRow = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (upRow = shownText(window, upName)) != nullptr; }, 10000));
-    ASSERT_TRUE(clickOn(window, upRow));
+    ASSERT_TRUE(clickOnceStill(window, upRow));
     ASSERT_TRUE(spinUntil([&] { return fileDialog->property("selectedFile").toUrl().toLocalFile() == upPath; }, 5000))
         << fileDialog->property("selectedFile").toUrl().toString().toStdString();
     ASSERT_TRUE(keys({"Return"}));
     if (!spinUntil([&] { return !fileDialog->property("visible").toBool(); }, 2000)) {
-        ASSERT_TRUE(clickOn(window, shownText(window, QStringLiteral("Open"))));
+        ASSERT_TRUE(clickOnceStill(window, shownText(window, QStringLiteral("Open"))));
     }
     const QString uploaded = upName + QStringLiteral(" was successfully uploaded to storage.");
     ASSERT_TRUE(spinUntil([&] { return banner->property("message").toString() == uploaded; }, 30000))
@@ -661,12 +661,12 @@ TEST_F(StoragePageReal, AFullDiskOfTheDataFolderIsToldAsAnErrorNoticeAndAnUpload
         drain();
         return shownNamed(window, "linkRowOneArea") != nullptr;
     }, 30000));
-    ASSERT_TRUE(clickOn(window, shownNamed(window, "linkRowOneArea")));
+    ASSERT_TRUE(clickOnceStill(window, shownNamed(window, "linkRowOneArea")));
     QQuickItem* importScreen = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (importScreen = shownItem(window, "importScreen")) != nullptr; }));
     QQuickItem* fileCard = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (fileCard = shownNamed(window, "methodFileCard")) != nullptr; }));
-    ASSERT_TRUE(clickOn(window, fileCard));
+    ASSERT_TRUE(clickOnceStill(window, fileCard));
     QQuickItem* select = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (select = shownNamed(window, "selectFileButton")) != nullptr; }));
     // The chooser at the folder of the export; the file's row, then Return
@@ -674,35 +674,35 @@ TEST_F(StoragePageReal, AFullDiskOfTheDataFolderIsToldAsAnErrorNoticeAndAnUpload
     QObject* profileDialog = importScreen->findChild<QObject*>(QStringLiteral("profileFileDialog"));
     ASSERT_NE(profileDialog, nullptr);
     profileDialog->setProperty("currentFolder", QUrl::fromLocalFile(exportFolder));
-    ASSERT_TRUE(clickOn(window, select));
+    ASSERT_TRUE(clickOnceStill(window, select));
     ASSERT_TRUE(spinUntil([&] { return profileDialog->property("visible").toBool(); }));
     spinUntil([] { return false; }, 1500);
     QQuickItem* profileRow = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (profileRow = shownText(window, profiles.first())) != nullptr; }, 10000));
-    ASSERT_TRUE(clickOn(window, profileRow));
+    ASSERT_TRUE(clickOnceStill(window, profileRow));
     ASSERT_TRUE(spinUntil([&] { return profileDialog->property("selectedFile").toUrl().toLocalFile() == profileFile; }, 5000))
         << profileDialog->property("selectedFile").toUrl().toString().toStdString();
     ASSERT_TRUE(keys({"Return"}));
     if (!spinUntil([&] { return !profileDialog->property("visible").toBool(); }, 2000)) {
-        ASSERT_TRUE(clickOn(window, shownText(window, QStringLiteral("Open"))));
+        ASSERT_TRUE(clickOnceStill(window, shownText(window, QStringLiteral("Open"))));
     }
     ASSERT_TRUE(spinUntil([&] {
         const QQuickItem* path = shownNamed(window, "pathToFencFileTF");
         return path && !path->property("text").toString().isEmpty();
     }));
-    ASSERT_TRUE(clickOn(window, shownNamed(window, "importActionButton")));
+    ASSERT_TRUE(clickOnceStill(window, shownNamed(window, "importActionButton")));
     ASSERT_TRUE(spinUntil([&] { return importScreen->property("step").toInt() == 2; }, 5000));
     shownNamed(window, "loginEcrypt")->setProperty("text", QString::fromStdString(device.login()));
     shownNamed(window, "passwordEcrypt")->setProperty("text", QString::fromStdString(device.password()));
     spinUntil([] { return false; }, 300);
-    ASSERT_TRUE(clickOn(window, shownNamed(window, "importActionButton")));
+    ASSERT_TRUE(clickOnceStill(window, shownNamed(window, "importActionButton")));
     // Automatic sign-in next time: either answer signs in now.
     QQuickItem* agreeImport = nullptr;
     ASSERT_TRUE(spinUntil([&] {
         drain();
         return (agreeImport = shownItem(window, "agreeButton")) != nullptr;
     }, 60000));
-    ASSERT_TRUE(clickOn(window, agreeImport));
+    ASSERT_TRUE(clickOnceStill(window, agreeImport));
     ASSERT_TRUE(spinUntil([&] {
         drain();
         return !controller->mainActor().isEmpty() && window->property("logined").toBool();
@@ -766,7 +766,7 @@ TEST_F(StoragePageReal, AFullDiskOfTheDataFolderIsToldAsAnErrorNoticeAndAnUpload
     // The notice closes with its button.
     QQuickItem* ok = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (ok = shownItem(window, "agreeButton")) != nullptr; }));
-    ASSERT_TRUE(clickOn(window, ok));
+    ASSERT_TRUE(clickOnceStill(window, ok));
     ASSERT_TRUE(spinUntil([&] { return !notice->property("visible").toBool(); }, 10000));
 
     // The storage page, its tour closed: the file is not listed, and no
@@ -784,7 +784,7 @@ TEST_F(StoragePageReal, AFullDiskOfTheDataFolderIsToldAsAnErrorNoticeAndAnUpload
     bool pageShown = false;
     for (int attempt = 0; attempt < 3 && !pageShown; ++attempt) {
         spinUntil([] { return false; }, 500);
-        ASSERT_TRUE(clickOn(window, menuStorage));
+        ASSERT_TRUE(clickOnceStill(window, menuStorage));
         pageShown = spinUntil([&] { return (page = shownItem(window, "dfsPage")) != nullptr; }, 5000);
     }
     if (!pageShown) gui_test::keepPicture(window, "storage_real_disk_full_no_page", window->contentItem()->boundingRect().toAlignedRect());
@@ -794,7 +794,7 @@ TEST_F(StoragePageReal, AFullDiskOfTheDataFolderIsToldAsAnErrorNoticeAndAnUpload
         QQuickItem* tourClose = nullptr;
         ASSERT_TRUE(spinUntil([&] { return (tourClose = shownChild(page, "onboardingCloseButton")) != nullptr; }));
         spinUntil([] { return false; }, 500);
-        ASSERT_TRUE(clickOn(window, tourClose));
+        ASSERT_TRUE(clickOnceStill(window, tourClose));
         ASSERT_TRUE(spinUntil([&] { return appSettings->property("onboard_dfs_finished").toBool(); }));
     }
     ASSERT_TRUE(spinUntil([&] { return !page->property("showDfsLoader").toBool(); }, 10000));
@@ -814,20 +814,20 @@ TEST_F(StoragePageReal, AFullDiskOfTheDataFolderIsToldAsAnErrorNoticeAndAnUpload
     ASSERT_NE(fileDialog, nullptr);
     fileDialog->setProperty("currentFolder", QUrl::fromLocalFile(QString::fromStdString(sources.path().string())));
     QQuickItem* uploadEntry = nullptr;
-    ASSERT_TRUE(clickOn(window, shownChild(page, "newButton")));
+    ASSERT_TRUE(clickOnceStill(window, shownChild(page, "newButton")));
     ASSERT_TRUE(spinUntil([&] { return (uploadEntry = shownItem(window, "addMenuUploadFile")) != nullptr; }, 5000));
-    ASSERT_TRUE(clickOn(window, uploadEntry));
+    ASSERT_TRUE(clickOnceStill(window, uploadEntry));
     ASSERT_TRUE(spinUntil([&] { return fileDialog->property("visible").toBool(); }));
     spinUntil([] { return false; }, 1500);
     QQuickItem* filmRow = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (filmRow = shownText(window, QStringLiteral("film.bin"))) != nullptr; }, 10000));
-    ASSERT_TRUE(clickOn(window, filmRow));
+    ASSERT_TRUE(clickOnceStill(window, filmRow));
     ASSERT_TRUE(spinUntil([&] {
         return fileDialog->property("selectedFile").toUrl().toLocalFile() == QString::fromStdString(film);
     }, 5000)) << fileDialog->property("selectedFile").toUrl().toString().toStdString();
     ASSERT_TRUE(keys({"Return"}));
     if (!spinUntil([&] { return !fileDialog->property("visible").toBool(); }, 2000)) {
-        ASSERT_TRUE(clickOn(window, shownText(window, QStringLiteral("Open"))));
+        ASSERT_TRUE(clickOnceStill(window, shownText(window, QStringLiteral("Open"))));
     }
     QQuickItem* banner = nullptr;
     ASSERT_TRUE(spinUntil([&] {
