@@ -157,6 +157,7 @@ struct Intent {
     Dag::Origin origin = Dag::Origin::Message;
     bool sound = true;  // false: forged, re-spelled or replayed
     bool forged = false; // signed by an impostor under the sender's id
+    std::set<std::string> links; // hashes of the section below, as its sender held them
 };
 
 // Where a transaction sits in the ledger's order: section, time, hash.
@@ -201,6 +202,12 @@ public:
         if (!i.sound || i.forged) return false;
         if (i.time > now + 600000) return false;
         if (m_entries.contains(place_of(i))) return false;
+        // A received transaction names only transactions the section below holds.
+        for (const std::string& link : i.links)
+            if (road != Road::Received || std::none_of(m_entries.begin(), m_entries.end(), [&](const auto& entry) {
+                    return entry.second.section == i.section - 1 && entry.second.hash == link;
+                }))
+                return false;
         if (i.type == T::Genesis) return i.section == 0 && i.amount == 0 && !m_genesis && i.sender == Network;
         const bool folded = m_folded >= 0 && i.section <= m_folded;
         if (i.type == T::Balance) {
@@ -564,6 +571,32 @@ public:
                 outcome.failure = "the follower took section files it did not ask for, or from another peer";
                 return outcome;
             }
+            // From the peer asked, under the request's id, but reaching one
+            // section beyond the range asked (the top): refused whole.
+            {
+                FileSectionsSync beyond = sync;
+                BigNumber above;
+                above = top + 1;
+                Intent i;
+                i.kind = "a section beyond the range asked";
+                i.sender = richest(m_model, 0);
+                i.receiver = Idle;
+                i.amount = whole(1);
+                i.section = top + 1;
+                i.time = now - 2000;
+                Section extra;
+                extra.number = above;
+                extra.transactions.insert(build(i));
+                beyond.section_files.emplace_back(above, json_convert::to_json_string(extra));
+                // The range it claims is the one asked, or the one it holds.
+                if (c.chance(50)) beyond.range_end = above;
+                follower->network_file_sections(compressed(beyond), answer_to(asked[0], actor_id(Network)));
+                follower->wait_jobs();
+                if (!(follower->current_section() == -1)) {
+                    outcome.failure = "the follower took section files beyond the range it asked for";
+                    return outcome;
+                }
+            }
             follower->network_file_sections(payload, answer_to(asked[0], actor_id(Network)));
             follower->wait_jobs();
             // A file with another section's transaction or a forged
@@ -607,6 +640,14 @@ public:
             package.light_section = std::max(0, m_model.folded());
             package.light_balances[{actor_id(FirstUser), token_id(0)}] = BigNumberFloat("1000000", NumeralBase::Decimal);
             package.light_balances[{actor_id(Idle), token_id(1)}] = BigNumberFloat("0.5", NumeralBase::Decimal);
+        }
+        // Now and then a control for a section off the control spacing
+        // (every 20th section): the whole package is refused.
+        const bool control_off_spacing = c.chance(40);
+        if (control_off_spacing) {
+            BigNumber off;
+            off = std::max(0LL, light_section) + 1 + c.below(19);
+            package.light_controls.emplace_back(off, std::string(64, 'c'));
         }
         // Transactions of the package's own, above what the follower holds:
         // a sound transfer and one the peer made up.
@@ -669,7 +710,7 @@ public:
             // A package with a transaction whose signature cannot be
             // checked (an unknown sender) or is forged is refused whole.
             const bool package_sound =
-                !(injection.forged && mode == DagMode::Light) &&
+                !control_off_spacing && !(injection.forged && mode == DagMode::Light) &&
                 std::none_of(own.begin(), own.end(), [](const Intent& i) { return i.sender == Stranger || i.forged; });
             if (!package_sound) {
                 if (mode == DagMode::Light) expected = Model();
@@ -830,6 +871,7 @@ private:
         t.set_amount(BigNumberFloat(decimal_text(i.amount), NumeralBase::Decimal));
         t.set_timestamp(i.time);
         if (i.from_token >= 0) t.set_meta(token_id(i.from_token).text());
+        if (!i.links.empty()) t.set_prev_hashs(i.links);
         BigNumber n;
         n = i.section;
         t.set_section(n);
@@ -1301,8 +1343,28 @@ private:
         i.time = latest + 1;
         i.sender = user(c);
         const Model below = m_model.below(k + 1);
-        switch (c.below(9)) {
+        switch (c.below(10)) {
         case 0: return injection;
+        case 8: {
+            // A sound transfer naming a transaction of the section below, or
+            // one that section does not hold (of another section, or none).
+            injection.kind = "a transfer linked to the section below";
+            i.type = TransactionType::Regular;
+            i.sender = richest(below, 0);
+            i.receiver = Idle;
+            i.amount = on_wire(cut_to_digits(below.balance(i.sender, 0) / 1000, 2));
+            if (i.amount == 0) i.amount = whole(1);
+            std::vector<std::string> held, other;
+            for (const auto& [at, e] : below.entries()) (e.section == k - 1 ? held : other).push_back(e.hash);
+            if (!held.empty() && c.chance(50)) {
+                i.links.insert(held[c.below(static_cast<std::uint32_t>(held.size()))]);
+            } else {
+                injection.kind = "a transfer linked to what the section below lacks";
+                i.links.insert(!other.empty() && c.chance(50) ? other[c.below(static_cast<std::uint32_t>(other.size()))]
+                                                              : std::string(64, 'a'));
+            }
+            break;
+        }
         case 7:
             // A transfer the sender could make, signed by someone else: only
             // the signature check refuses it, and with it the whole answer.
