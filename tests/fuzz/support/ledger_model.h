@@ -597,6 +597,45 @@ public:
                     return outcome;
                 }
             }
+            // From the peer asked, under the request's id, the chain with a
+            // transfer its sender could make but never signed, as section
+            // files and as a sections answer: each refused whole.
+            {
+                Intent i;
+                i.kind = "a transfer with a forged signature";
+                i.sender = richest(m_model, 0);
+                i.receiver = Idle;
+                i.amount = on_wire(cut_to_digits(m_model.balance(i.sender, 0) / 1000, 2));
+                if (i.amount == 0) i.amount = whole(1);
+                i.section = top;
+                i.time = now - 3000;
+                i.forged = true;
+                const Transaction forged = build(i);
+                FileSectionsSync files_forged = sync;
+                Section last_one = files.count(top) ? files[top] : Section{};
+                last_one.number = last;
+                last_one.transactions.insert(forged);
+                if (!files_forged.section_files.empty() && files_forged.section_files.back().first == last)
+                    files_forged.section_files.pop_back();
+                files_forged.section_files.emplace_back(last, json_convert::to_json_string(last_one));
+                SectionSync answer;
+                answer.range_end = last;
+                for (const auto& [n, section] : files)
+                    answer.section_transactions.insert(section.transactions.begin(), section.transactions.end());
+                answer.section_transactions.insert(forged);
+                follower->network_file_sections(compressed(files_forged), answer_to(asked[0], actor_id(Network)));
+                follower->wait_jobs();
+                if (!(follower->current_section() == -1)) {
+                    outcome.failure = "the follower took section files with a forged signature";
+                    return outcome;
+                }
+                follower->network_sections(compressed(answer), answer_to(asked[0], actor_id(Network)));
+                follower->wait_jobs();
+                if (!(follower->current_section() == -1)) {
+                    outcome.failure = "the follower took a sections answer with a forged signature";
+                    return outcome;
+                }
+            }
             follower->network_file_sections(payload, answer_to(asked[0], actor_id(Network)));
             follower->wait_jobs();
             // A file with another section's transaction or a forged
@@ -768,7 +807,8 @@ private:
         return responder;
     }
 
-    static std::string compressed(const FileSectionsSync& sync) {
+    template <typename Sync>
+    static std::string compressed(const Sync& sync) {
         const std::string packed = MessagePack::serialize(sync);
         const QByteArray bytes =
             qCompress(reinterpret_cast<const uchar*>(packed.data()), static_cast<qsizetype>(packed.size()));
