@@ -156,6 +156,8 @@ struct Intent {
     std::string hash; // the transaction's, which orders it within its section and time
     Dag::Origin origin = Dag::Origin::Message;
     bool sound = true;  // false: forged, re-spelled or replayed
+    bool forged = false; // signed by an impostor under the sender's id
+    std::set<std::string> links; // hashes of the section below, as its sender held them
 };
 
 // Where a transaction sits in the ledger's order: section, time, hash.
@@ -197,9 +199,15 @@ public:
     bool admits(const Intent& i, std::uint64_t now, Road road = Road::Intake) const {
         using T = TransactionType;
         if (i.type == T::Reward && road == Road::Intake && i.origin != Dag::Origin::RewardFlow) return false;
-        if (!i.sound) return false;
+        if (!i.sound || i.forged) return false;
         if (i.time > now + 600000) return false;
         if (m_entries.contains(place_of(i))) return false;
+        // A received transaction names only transactions the section below holds.
+        for (const std::string& link : i.links)
+            if (road != Road::Received || std::none_of(m_entries.begin(), m_entries.end(), [&](const auto& entry) {
+                    return entry.second.section == i.section - 1 && entry.second.hash == link;
+                }))
+                return false;
         if (i.type == T::Genesis) return i.section == 0 && i.amount == 0 && !m_genesis && i.sender == Network;
         const bool folded = m_folded >= 0 && i.section <= m_folded;
         if (i.type == T::Balance) {
@@ -403,6 +411,14 @@ public:
             m_actors.push_back(actor);
             if (a != Stranger) m_network.know(actor);
         }
+        // Keys of their own under the actors' ids: what they sign is forged.
+        seed.fill(0xa5);
+        for (int a = 0; a < kActors; ++a) {
+            Actor<KeyPrivate> impostor;
+            impostor.generate_from_seed(seed, a, ActorType::User);
+            impostor.id_ = m_actors[static_cast<std::size_t>(a)].id_;
+            m_impostors.push_back(impostor);
+        }
         for (int t = 1; t < kTokens; ++t) {
             std::string id(40, '0');
             id[38] = 'e';
@@ -424,12 +440,18 @@ public:
 
     Outcome run(Choices& choices, int steps) {
         Outcome outcome;
+        // Before the chain is founded nothing else names the network: only
+        // the genesis rules themselves refuse a wrong one.
+        feed(misplaced_genesis(choices), outcome);
         feed(found(), outcome);
         for (int step = 0; step < steps && outcome.failure.empty() && !choices.exhausted(); ++step) {
             m_now += kTick;
             // Each road at least once a run, at its middle and three quarters.
             if (m_roads.restarts && (step == steps / 2 || choices.chance(1))) {
                 restart(outcome);
+                // The Rewards of the folded sections are known again after a
+                // start: one too soon after them is still refused.
+                if (auto soon = reward_near_folded(choices); soon && outcome.failure.empty()) feed(*soon, outcome);
             } else if (m_roads.clears && (step == steps * 3 / 4 || choices.below(100) == 0)) {
                 clear(choices, outcome);
             } else if (choices.chance(3)) {
@@ -549,9 +571,76 @@ public:
                 outcome.failure = "the follower took section files it did not ask for, or from another peer";
                 return outcome;
             }
+            // From the peer asked, under the request's id, but reaching one
+            // section beyond the range asked (the top): refused whole.
+            {
+                FileSectionsSync beyond = sync;
+                BigNumber above;
+                above = top + 1;
+                Intent i;
+                i.kind = "a section beyond the range asked";
+                i.sender = richest(m_model, 0);
+                i.receiver = Idle;
+                i.amount = whole(1);
+                i.section = top + 1;
+                i.time = now - 2000;
+                Section extra;
+                extra.number = above;
+                extra.transactions.insert(build(i));
+                beyond.section_files.emplace_back(above, json_convert::to_json_string(extra));
+                // The range it claims is the one asked, or the one it holds.
+                if (c.chance(50)) beyond.range_end = above;
+                follower->network_file_sections(compressed(beyond), answer_to(asked[0], actor_id(Network)));
+                follower->wait_jobs();
+                if (!(follower->current_section() == -1)) {
+                    outcome.failure = "the follower took section files beyond the range it asked for";
+                    return outcome;
+                }
+            }
+            // From the peer asked, under the request's id, the chain with a
+            // transfer its sender could make but never signed, as section
+            // files and as a sections answer: each refused whole.
+            {
+                Intent i;
+                i.kind = "a transfer with a forged signature";
+                i.sender = richest(m_model, 0);
+                i.receiver = Idle;
+                i.amount = on_wire(cut_to_digits(m_model.balance(i.sender, 0) / 1000, 2));
+                if (i.amount == 0) i.amount = whole(1);
+                i.section = top;
+                i.time = now - 3000;
+                i.forged = true;
+                const Transaction forged = build(i);
+                FileSectionsSync files_forged = sync;
+                Section last_one = files.count(top) ? files[top] : Section{};
+                last_one.number = last;
+                last_one.transactions.insert(forged);
+                if (!files_forged.section_files.empty() && files_forged.section_files.back().first == last)
+                    files_forged.section_files.pop_back();
+                files_forged.section_files.emplace_back(last, json_convert::to_json_string(last_one));
+                SectionSync answer;
+                answer.range_end = last;
+                for (const auto& [n, section] : files)
+                    answer.section_transactions.insert(section.transactions.begin(), section.transactions.end());
+                answer.section_transactions.insert(forged);
+                follower->network_file_sections(compressed(files_forged), answer_to(asked[0], actor_id(Network)));
+                follower->wait_jobs();
+                if (!(follower->current_section() == -1)) {
+                    outcome.failure = "the follower took section files with a forged signature";
+                    return outcome;
+                }
+                follower->network_sections(compressed(answer), answer_to(asked[0], actor_id(Network)));
+                follower->wait_jobs();
+                if (!(follower->current_section() == -1)) {
+                    outcome.failure = "the follower took a sections answer with a forged signature";
+                    return outcome;
+                }
+            }
             follower->network_file_sections(payload, answer_to(asked[0], actor_id(Network)));
             follower->wait_jobs();
-            if (injection.misfiled) {
+            // A file with another section's transaction or a forged
+            // signature makes the whole answer refused.
+            if (injection.misfiled || injection.forged) {
                 files_whole = false;
             } else {
                 std::map<long long, std::vector<Intent>> sections;
@@ -591,6 +680,14 @@ public:
             package.light_balances[{actor_id(FirstUser), token_id(0)}] = BigNumberFloat("1000000", NumeralBase::Decimal);
             package.light_balances[{actor_id(Idle), token_id(1)}] = BigNumberFloat("0.5", NumeralBase::Decimal);
         }
+        // Now and then a control for a section off the control spacing
+        // (every 20th section): the whole package is refused.
+        const bool control_off_spacing = c.chance(40);
+        if (control_off_spacing) {
+            BigNumber off;
+            off = std::max(0LL, light_section) + 1 + c.below(19);
+            package.light_controls.emplace_back(off, std::string(64, 'c'));
+        }
         // Transactions of the package's own, above what the follower holds:
         // a sound transfer and one the peer made up.
         std::vector<Intent> own;
@@ -608,7 +705,13 @@ public:
             made.kind = "package transaction made up";
             made.section = sound.section;
             made.time = now - 500;
-            if (c.chance(50)) {
+            if (c.chance(20)) {
+                // The sound transfer again, signed by someone else.
+                made = sound;
+                made.kind = "package transfer with a forged signature";
+                made.time = now - 500;
+                made.forged = true;
+            } else if (c.chance(50)) {
                 // A second Reward of a sender in its section.
                 made.type = TransactionType::Reward;
                 made.receiver = made.sender;
@@ -644,9 +747,10 @@ public:
                 above[n].push_back(intent_of(t, injection, own));
             }
             // A package with a transaction whose signature cannot be
-            // checked (an unknown sender) is refused whole.
+            // checked (an unknown sender) or is forged is refused whole.
             const bool package_sound =
-                std::none_of(own.begin(), own.end(), [](const Intent& i) { return i.sender == Stranger; });
+                !control_off_spacing && !(injection.forged && mode == DagMode::Light) &&
+                std::none_of(own.begin(), own.end(), [](const Intent& i) { return i.sender == Stranger || i.forged; });
             if (!package_sound) {
                 if (mode == DagMode::Light) expected = Model();
             } else {
@@ -703,7 +807,8 @@ private:
         return responder;
     }
 
-    static std::string compressed(const FileSectionsSync& sync) {
+    template <typename Sync>
+    static std::string compressed(const Sync& sync) {
         const std::string packed = MessagePack::serialize(sync);
         const QByteArray bytes =
             qCompress(reinterpret_cast<const uchar*>(packed.data()), static_cast<qsizetype>(packed.size()));
@@ -748,6 +853,49 @@ private:
         return i;
     }
 
+    // A genesis of the network that breaks the genesis rules by one thing:
+    // outside section 0, with an amount, or with a forged signature.
+    Intent misplaced_genesis(Choices& c) {
+        Intent i = found();
+        switch (c.below(3)) {
+        case 0:
+            i.kind = "genesis outside section 0";
+            i.section = 1 + c.below(3);
+            break;
+        case 1:
+            i.kind = "genesis with an amount";
+            i.amount = c.chance(50) ? whole(1 + c.below(9)) : power_of_ten(-60);
+            break;
+        default:
+            i.kind = "genesis with a forged signature";
+            i.forged = true;
+            break;
+        }
+        return i;
+    }
+
+    // A Reward of a sender whose latest Reward lies in a folded section,
+    // less than 50 s after it by its own time: only the folded sections'
+    // reward times refuse it.
+    std::optional<Intent> reward_near_folded(Choices& c) {
+        const int first = user(c);
+        for (int k = 0; k < kUsers; ++k) {
+            const int sender = FirstUser + (first - FirstUser + k) % kUsers;
+            const auto last = m_model.last_reward(sender);
+            if (!last || m_model.folded() < 0 || last->section > m_model.folded()) continue;
+            Intent i;
+            i.kind = "reward within 50 s of a folded one";
+            i.type = TransactionType::Reward;
+            i.sender = i.receiver = sender;
+            i.amount = whole(1);
+            i.origin = Dag::Origin::RewardFlow;
+            i.section = honest_section(c);
+            i.time = last->time + c.below(50000);
+            return i;
+        }
+        return std::nullopt;
+    }
+
     Transaction build(const Intent& i) const {
         Transaction t;
         t.set_type(i.type);
@@ -763,10 +911,11 @@ private:
         t.set_amount(BigNumberFloat(decimal_text(i.amount), NumeralBase::Decimal));
         t.set_timestamp(i.time);
         if (i.from_token >= 0) t.set_meta(token_id(i.from_token).text());
+        if (!i.links.empty()) t.set_prev_hashs(i.links);
         BigNumber n;
         n = i.section;
         t.set_section(n);
-        t.sign(m_actors[static_cast<std::size_t>(i.sender)]);
+        t.sign((i.forged ? m_impostors : m_actors)[static_cast<std::size_t>(i.sender)]);
         return t;
     }
 
@@ -859,6 +1008,23 @@ private:
     }
     long long honest_section(Choices& c) const { return m_model.top() + (c.chance(65) ? 1 : 0); }
 
+    // Nothing, or less than nothing, of the types that move or make value:
+    // a negative amount would move value from the receiver to the sender.
+    void amount_zero_or_below(Choices& c, Intent& i) const {
+        using T = TransactionType;
+        i.kind = "amount zero or below";
+        const TransactionType types[] = {T::Regular, T::Burn, T::Reward, T::Minting, T::Repeatable};
+        i.type = types[c.below(5)];
+        i.receiver = other_user(c, i.sender);
+        if (i.type == T::Burn) i.receiver = None;
+        if (i.type == T::Reward) {
+            i.receiver = i.sender;
+            i.origin = Dag::Origin::RewardFlow;
+        }
+        if (i.type == T::Minting) i.sender = Network;
+        i.amount = c.chance(40) ? Amount(0) : -(c.chance(50) ? amount_for(c, i.receiver, 0) : any_amount(c));
+    }
+
     // One intent of any type, from an honest or a hostile actor.
     Intent draw(Choices& c) {
         using T = TransactionType;
@@ -885,6 +1051,13 @@ private:
             i.receiver = other_user(c, FirstUser);
             if (i.receiver == i.sender) i.receiver = FirstUser;
             i.section = 1;
+            if (c.chance(20)) {
+                // By the network's id, in another section: only the section rule refuses it.
+                i.kind = "balance row outside section 1";
+                i.sender = Network;
+                i.receiver = user(c);
+                i.section = c.chance(30) ? 0 : std::max(2, m_model.top()) + static_cast<long long>(c.below(3));
+            }
             i.amount = amount_for(c, i.sender, 0);
             return i;
         }
@@ -896,6 +1069,13 @@ private:
             i.sender = Network;
             i.receiver = user(c);
             i.amount = c.chance(60) ? whole(1 + c.below(500)) : any_amount(c);
+            if (c.chance(8)) {
+                i.kind = "minting of a user token";
+                i.token = 1 + static_cast<int>(c.below(kTokens - 1));
+            } else if (c.chance(6)) {
+                i.kind = "minting with a forged signature";
+                i.forged = true;
+            }
             break;
         case 2:
         case 3:
@@ -918,6 +1098,11 @@ private:
                 // enough from it: only the one-per-section rule refuses it.
                 i.kind = "reward into the section of the last one";
                 i.section = last->section;
+            } else if (c.chance(5)) {
+                i.kind = "reward to another actor";
+                i.receiver = other_user(c, i.sender);
+            } else if (auto soon = reward_near_folded(c); soon && c.chance(12)) {
+                i = *soon;
             }
             break;
         case 4:
@@ -947,6 +1132,10 @@ private:
             if (const auto ruled = m_model.ruler(i.token); ruled && c.chance(70)) i.sender = i.receiver = *ruled;
             i.from_token = static_cast<int>(c.below(kTokens));
             i.amount = amount_for(c, i.sender, i.from_token);
+            if (c.chance(6)) {
+                i.kind = "conversion to another actor";
+                i.receiver = other_user(c, i.sender);
+            }
             break;
         case 8:
             i.kind = "burn";
@@ -1004,6 +1193,10 @@ private:
             i.amount = amount_for(c, i.sender, 0);
             break;
         default:
+            if (c.chance(6)) {
+                amount_zero_or_below(c, i);
+                break;
+            }
             i.kind = "transfer";
             i.type = c.chance(80) ? T::Regular : T::Repeatable;
             i.token = c.chance(70) ? 0 : static_cast<int>(c.below(kTokens));
@@ -1172,6 +1365,7 @@ private:
         Intent intent;
         bool slipped = false;  // `intent` was added to its section
         bool misfiled = false; // a section holds a transaction of another section
+        bool forged = false;   // `intent` carries a signature its sender never made
     };
 
     Injection inject(Choices& c, std::map<long long, Section>& files, long long lowest) {
@@ -1189,8 +1383,40 @@ private:
         i.time = latest + 1;
         i.sender = user(c);
         const Model below = m_model.below(k + 1);
-        switch (c.below(8)) {
+        switch (c.below(10)) {
         case 0: return injection;
+        case 8: {
+            // A sound transfer naming a transaction of the section below, or
+            // one that section does not hold (of another section, or none).
+            injection.kind = "a transfer linked to the section below";
+            i.type = TransactionType::Regular;
+            i.sender = richest(below, 0);
+            i.receiver = Idle;
+            i.amount = on_wire(cut_to_digits(below.balance(i.sender, 0) / 1000, 2));
+            if (i.amount == 0) i.amount = whole(1);
+            std::vector<std::string> held, other;
+            for (const auto& [at, e] : below.entries()) (e.section == k - 1 ? held : other).push_back(e.hash);
+            if (!held.empty() && c.chance(50)) {
+                i.links.insert(held[c.below(static_cast<std::uint32_t>(held.size()))]);
+            } else {
+                injection.kind = "a transfer linked to what the section below lacks";
+                i.links.insert(!other.empty() && c.chance(50) ? other[c.below(static_cast<std::uint32_t>(other.size()))]
+                                                              : std::string(64, 'a'));
+            }
+            break;
+        }
+        case 7:
+            // A transfer the sender could make, signed by someone else: only
+            // the signature check refuses it, and with it the whole answer.
+            injection.kind = "a transfer with a forged signature";
+            injection.forged = true;
+            i.type = TransactionType::Regular;
+            i.sender = richest(below, 0);
+            i.receiver = Idle;
+            i.amount = on_wire(cut_to_digits(below.balance(i.sender, 0) / 1000, 2));
+            if (i.amount == 0) i.amount = whole(1);
+            i.forged = true;
+            break;
         case 1: {
             // A second Reward of a sender in a section that holds one.
             for (const Transaction& t : target.transactions)
@@ -1321,6 +1547,7 @@ private:
     Folder m_folder;
     QuietNetwork m_network;
     std::vector<Actor<KeyPrivate>> m_actors;
+    std::vector<Actor<KeyPrivate>> m_impostors;
     std::vector<ActorId> m_tokens;
     std::unique_ptr<Dag> m_dag;
     Model m_model;
