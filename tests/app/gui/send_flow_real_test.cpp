@@ -384,7 +384,10 @@ TEST_F(SendFlowReal, TheFounderPaysTheUserWithdrawsOneBackAndAnUnknownReceiverFa
     // The form stays, cleared.
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(shownChild(form, "withdrawalToTF")->property("text").toString(), QString());
-    ASSERT_TRUE(spinUntil([&] { return approvals.count() > 0; }, 240000)) << shownMessages().join(" | ").toStdString();
+    ASSERT_TRUE(spinUntil([&] { return approvals.count() > 0; }, 240000))
+        << shownMessages().join(" | ").toStdString() << "\n"
+        << trace.describe(walletController, wallet) << "\nthe founder:\n"
+        << network.node(0).output();
     const QString hash = approvals.at(0).at(0).toString();
     ASSERT_TRUE(spinUntil([&] { return shownMessages().contains(QStringLiteral("Transaction ") + hash + QStringLiteral(" approved.")); }, 10000))
         << shownMessages().join(" | ").toStdString();
