@@ -68,6 +68,7 @@ ScrollView {
             height: walletScroll.cardShown ? 40 : 0
         }
         delegate: walletScroll.rowDelegate
+        reuseItems: true
 
         // From under the balance panel to the end of the list, at least to
         // the bottom of the view.
