@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <boost/multiprecision/cpp_int.hpp>
 
@@ -118,6 +119,19 @@ inline std::optional<Amount> parse_decimal(const std::string& text) {
         value /= step;
     }
     return negative ? Amount(-value) : value;
+}
+
+// Reads the lower-case hex text of a whole number ("3e8"), as the wire
+// writes whole amounts; empty for any other text.
+inline std::optional<Amount> parse_whole_hex(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    Amount value = 0;
+    for (const char ch : text) {
+        const std::size_t digit = std::string_view("0123456789abcdef").find(ch);
+        if (digit == std::string_view::npos) return std::nullopt;
+        value = value * 16 + static_cast<unsigned>(digit);
+    }
+    return value * one();
 }
 
 } // namespace ledger_model

@@ -36,6 +36,9 @@
 #include <vector>
 
 #include <QByteArray>
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+#include <boost/json/value.hpp>
 #include <fmt/format.h>
 
 #include "chain/actor.h"
@@ -156,8 +159,11 @@ struct Intent {
     std::string hash; // the transaction's, which orders it within its section and time
     Dag::Origin origin = Dag::Origin::Message;
     bool sound = true;  // false: forged, re-spelled or replayed
-    bool forged = false; // signed by an impostor under the sender's id
+    // Signed by an impostor under the sender's id, or carrying the sender's
+    // signature of other content.
+    bool forged = false;
     std::set<std::string> links; // hashes of the section below, as its sender held them
+    std::optional<std::string> meta; // as signed; else a conversion's source token in full
 };
 
 // Where a transaction sits in the ledger's order: section, time, hash.
@@ -446,6 +452,18 @@ public:
         feed(found(), outcome);
         for (int step = 0; step < steps && outcome.failure.empty() && !choices.exhausted(); ++step) {
             m_now += kTick;
+            // Before every hundredth step, a transaction its sender signed
+            // with its field texts shifted across a boundary, made from the
+            // step's number and the model alone: the sequence a seed or an
+            // input draws stays the one it drew before.
+            if (step % 100 == 50) {
+                const int round = step / 100;
+                Shifted moved = shifted(sound_transfer(m_model, m_model.top() + round % 2, m_now), m_model, m_now,
+                                        Road::Intake, static_cast<std::uint32_t>(round % 3),
+                                        1 + static_cast<std::size_t>(round / 3 % 3), round / 2 % 2 == 0);
+                feed(moved.intent, outcome, std::move(moved.transaction));
+                if (!outcome.failure.empty()) break;
+            }
             // Each road at least once a run, at its middle and three quarters.
             if (m_roads.restarts && (step == steps / 2 || choices.chance(1))) {
                 restart(outcome);
@@ -507,7 +525,7 @@ public:
         }
 
         // The peer's hostile change, in the sections it serves.
-        const Injection injection = inject(c, files, std::max(light_section + 1, 1LL));
+        const Injection injection = inject(c, files, std::max(light_section + 1, 1LL), now);
         outcome.records.push_back(Record{injection.kind, "", false});
 
         follower->request_sync();
@@ -599,7 +617,9 @@ public:
             }
             // From the peer asked, under the request's id, the chain with a
             // transfer its sender could make but never signed, as section
-            // files and as a sections answer: each refused whole.
+            // files and as a sections answer: each refused whole. The
+            // transfer is signed by someone else, or is a transaction its
+            // sender signed with its field texts shifted across a boundary.
             {
                 Intent i;
                 i.kind = "a transfer with a forged signature";
@@ -610,30 +630,34 @@ public:
                 i.section = top;
                 i.time = now - 3000;
                 i.forged = true;
-                const Transaction forged = build(i);
-                FileSectionsSync files_forged = sync;
-                Section last_one = files.count(top) ? files[top] : Section{};
-                last_one.number = last;
-                last_one.transactions.insert(forged);
-                if (!files_forged.section_files.empty() && files_forged.section_files.back().first == last)
-                    files_forged.section_files.pop_back();
-                files_forged.section_files.emplace_back(last, json_convert::to_json_string(last_one));
-                SectionSync answer;
-                answer.range_end = last;
-                for (const auto& [n, section] : files)
-                    answer.section_transactions.insert(section.transactions.begin(), section.transactions.end());
-                answer.section_transactions.insert(forged);
-                follower->network_file_sections(compressed(files_forged), answer_to(asked[0], actor_id(Network)));
-                follower->wait_jobs();
-                if (!(follower->current_section() == -1)) {
-                    outcome.failure = "the follower took section files with a forged signature";
-                    return outcome;
-                }
-                follower->network_sections(compressed(answer), answer_to(asked[0], actor_id(Network)));
-                follower->wait_jobs();
-                if (!(follower->current_section() == -1)) {
-                    outcome.failure = "the follower took a sections answer with a forged signature";
-                    return outcome;
+                Shifted moved = shifted(c, sound_transfer(c, m_model, top, now - 3000), m_model, now, Road::Received);
+                const std::pair<std::string, Transaction> forgeries[] = {
+                    {"a forged signature", build(i)}, {moved.intent.kind, std::move(moved.transaction)}};
+                for (const auto& [what, forged] : forgeries) {
+                    FileSectionsSync files_forged = sync;
+                    Section last_one = files.count(top) ? files[top] : Section{};
+                    last_one.number = last;
+                    last_one.transactions.insert(forged);
+                    if (!files_forged.section_files.empty() && files_forged.section_files.back().first == last)
+                        files_forged.section_files.pop_back();
+                    files_forged.section_files.emplace_back(last, json_convert::to_json_string(last_one));
+                    SectionSync answer;
+                    answer.range_end = last;
+                    for (const auto& [n, section] : files)
+                        answer.section_transactions.insert(section.transactions.begin(), section.transactions.end());
+                    answer.section_transactions.insert(forged);
+                    follower->network_file_sections(compressed(files_forged), answer_to(asked[0], actor_id(Network)));
+                    follower->wait_jobs();
+                    if (!(follower->current_section() == -1)) {
+                        outcome.failure = "the follower took section files with " + what;
+                        return outcome;
+                    }
+                    follower->network_sections(compressed(answer), answer_to(asked[0], actor_id(Network)));
+                    follower->wait_jobs();
+                    if (!(follower->current_section() == -1)) {
+                        outcome.failure = "the follower took a sections answer with " + what;
+                        return outcome;
+                    }
                 }
             }
             follower->network_file_sections(payload, answer_to(asked[0], actor_id(Network)));
@@ -691,6 +715,7 @@ public:
         // Transactions of the package's own, above what the follower holds:
         // a sound transfer and one the peer made up.
         std::vector<Intent> own;
+        std::optional<Transaction> made_as_sent; // when not the one `build` makes of it
         {
             Intent sound;
             sound.kind = "package transfer";
@@ -711,6 +736,14 @@ public:
                 made.kind = "package transfer with a forged signature";
                 made.time = now - 500;
                 made.forged = true;
+            } else if (c.chance(25)) {
+                // A transaction its sender signed, its field texts shifted
+                // across a boundary.
+                Intent base = sound;
+                base.time = now - 500;
+                Shifted moved = shifted(c, base, expected, now, Road::Received);
+                made = moved.intent;
+                made_as_sent = std::move(moved.transaction);
             } else if (c.chance(50)) {
                 // A second Reward of a sender in its section.
                 made.type = TransactionType::Reward;
@@ -721,7 +754,7 @@ public:
             own.push_back(made);
         }
         for (Intent& i : own) {
-            const Transaction t = build(i);
+            const Transaction t = &i == &own.back() && made_as_sent ? *made_as_sent : build(i);
             i.hash = t.hash();
             package.light_transactions.insert(t);
         }
@@ -910,7 +943,8 @@ private:
         }
         t.set_amount(BigNumberFloat(decimal_text(i.amount), NumeralBase::Decimal));
         t.set_timestamp(i.time);
-        if (i.from_token >= 0) t.set_meta(token_id(i.from_token).text());
+        if (i.meta) t.set_meta(*i.meta);
+        else if (i.from_token >= 0) t.set_meta(token_id(i.from_token).text());
         if (!i.links.empty()) t.set_prev_hashs(i.links);
         BigNumber n;
         n = i.section;
@@ -947,6 +981,144 @@ private:
         for (int u = FirstUser; u < FirstUser + kUsers; ++u)
             if (model.balance(u, token) > model.balance(best, token)) best = u;
         return best;
+    }
+
+    // A transfer of the native coin its sender could make by `model`: a
+    // part of the richest user's balance, to another user.
+    Intent sound_transfer(Choices& c, const Model& model, long long section, std::uint64_t time) const {
+        Intent i = sound_transfer(model, section, time);
+        i.receiver = other_user(c, i.sender);
+        return i;
+    }
+    // The same to the next user.
+    Intent sound_transfer(const Model& model, long long section, std::uint64_t time) const {
+        Intent i;
+        i.kind = "transfer";
+        i.sender = richest(model, 0);
+        i.receiver = FirstUser + (i.sender - FirstUser + 1) % kUsers;
+        i.amount = on_wire(cut_to_digits(model.balance(i.sender, 0) / 1000, 2));
+        if (i.amount == 0) i.amount = whole(1);
+        i.section = section;
+        i.time = time;
+        return i;
+    }
+
+    // A transaction its sender signed, with its field texts then shifted
+    // across a boundary so that, written one after the other without their
+    // lengths, they read the same: the time's last digits moved to the
+    // front of a note or of a conversion's source token (a token's text is
+    // read left-padded with zeros, so a short one names the same token),
+    // or the time's first digit moved to the end of a whole amount's hex
+    // text. It carries the signed signature, and the signed hash or the
+    // one of its new content: its sender never signed this content, which
+    // the model calls forged. Where one can be had, the new content is one
+    // `model` would take from its sender, so that only its signature
+    // refuses it.
+    struct Shifted {
+        Intent intent; // the new content
+        Transaction transaction;
+    };
+    Shifted shifted(Choices& c, const Intent& transfer, const Model& model, std::uint64_t now, Road road) const {
+        const std::uint32_t way = c.below(3);
+        const std::size_t digits = 1 + c.below(3);
+        return shifted(transfer, model, now, road, way, digits, c.chance(50));
+    }
+    Shifted shifted(const Intent& transfer, const Model& model, std::uint64_t now, Road road, std::uint32_t way,
+                    std::size_t digits, bool signed_hash) const {
+        if (way != 0)
+            if (std::optional<Shifted> made = shift(transfer, model, way, digits, signed_hash)) {
+                Intent content = made->intent;
+                content.forged = false;
+                if (model.admits(content, now, road)) return std::move(*made);
+            }
+        std::optional<Shifted> noted = shift(transfer, model, 0, digits, signed_hash);
+        if (!noted) {
+            std::fprintf(stderr, "ledger model: no digits of the time %llu to move\n",
+                         static_cast<unsigned long long>(transfer.time));
+            std::abort();
+        }
+        return std::move(*noted);
+    }
+
+    // Way 0: into a note; 1: into a whole amount; 2: into a conversion's
+    // source token. Nothing when `model` offers no such transaction.
+    std::optional<Shifted> shift(const Intent& transfer, const Model& model, std::uint32_t way, std::size_t digits,
+                                 bool signed_hash) const {
+        static const char* const kinds[3][2] = {
+            {"a transfer with the time's last digits moved into its note, under the new content's hash",
+             "a transfer with the time's last digits moved into its note, under the signed hash"},
+            {"a transfer with the time's first digit moved into its amount, under the new content's hash",
+             "a transfer with the time's first digit moved into its amount, under the signed hash"},
+            {"a conversion with the time's last digits moved into its source token, under the new content's hash",
+             "a conversion with the time's last digits moved into its source token, under the signed hash"},
+        };
+        static const char* const notes[] = {"rent", "bike", "thanks"};
+        Intent base = transfer;
+        const std::string time = std::to_string(base.time);
+        if (way == 0) {
+            base.meta = notes[(base.time / kTick + digits) % 3];
+        } else if (way == 1) {
+            // A whole amount the sender holds 32 times over: with a digit
+            // more it is still covered.
+            const Amount n = model.balance(base.sender, base.token) / one() / 32;
+            if (n == 0 || time.size() < 2 || time[1] == '0') return std::nullopt;
+            base.amount = n * one();
+        } else {
+            // A ruler converting a user token it holds into the token it rules.
+            bool found = false;
+            for (int to = 1; to < kTokens && !found; ++to) {
+                const auto ruler = model.ruler(to);
+                for (int from = 1; ruler && from < kTokens && !found; ++from) {
+                    const Amount part = on_wire(cut_to_digits(model.balance(*ruler, from) / 100, 2));
+                    if (from == to || part <= 0) continue;
+                    base.type = TransactionType::Conversion;
+                    base.sender = base.receiver = *ruler;
+                    base.token = to;
+                    base.from_token = from;
+                    base.amount = part;
+                    found = true;
+                }
+            }
+            if (!found) return std::nullopt;
+            const std::string full = token_id(base.from_token).text();
+            base.meta = full.substr(full.find_first_not_of('0'));
+        }
+        if (time.size() <= digits) return std::nullopt;
+        // The forger's work is on the wire form of the signed transaction.
+        const Transaction signed_one = build(base);
+        boost::json::value wire = boost::json::parse(json_convert::to_json_string(signed_one));
+        boost::json::object& fields = wire.as_object();
+        Intent content = base;
+        if (way == 1) {
+            const std::string amount(fields["amount"].as_string().c_str());
+            const std::optional<Amount> read = parse_whole_hex(amount);
+            const std::optional<Amount> longer = parse_whole_hex(amount + time.substr(0, 1));
+            if (!read || *read != base.amount || !longer) {
+                std::fprintf(stderr, "ledger model: the whole amount %s is on the wire as \"%s\"\n",
+                             decimal_text(base.amount).c_str(), amount.c_str());
+                std::abort();
+            }
+            fields["amount"] = amount + time.substr(0, 1);
+            content.amount = *longer;
+            content.time = std::stoull(time.substr(1));
+        } else {
+            const std::size_t keep = time.size() - digits;
+            content.meta = time.substr(keep) + *base.meta;
+            fields["meta"] = *content.meta;
+            content.time = std::stoull(time.substr(0, keep));
+        }
+        fields["timestamp"] = content.time;
+        auto read = json_convert::from_json_string<Transaction>(boost::json::serialize(wire));
+        if (!read) {
+            std::fprintf(stderr, "ledger model: a shifted transaction does not read back: %s\n", read.error().c_str());
+            std::abort();
+        }
+        Transaction t = std::move(*read);
+        if (!signed_hash) t.update_hash();
+        content.kind = kinds[way][signed_hash ? 1 : 0];
+        content.hash = t.hash();
+        content.forged = true;
+        return Shifted{content, std::move(t)};
     }
 
     // An amount of any size the wire carries, 1e-60 to beyond 2^128,
@@ -1368,7 +1540,7 @@ private:
         bool forged = false;   // `intent` carries a signature its sender never made
     };
 
-    Injection inject(Choices& c, std::map<long long, Section>& files, long long lowest) {
+    Injection inject(Choices& c, std::map<long long, Section>& files, long long lowest, std::uint64_t now) {
         Injection injection;
         std::vector<long long> numbers;
         for (const auto& [n, section] : files)
@@ -1383,8 +1555,19 @@ private:
         i.time = latest + 1;
         i.sender = user(c);
         const Model below = m_model.below(k + 1);
-        switch (c.below(10)) {
+        switch (c.below(11)) {
         case 0: return injection;
+        case 10: {
+            // A transaction its sender signed, its field texts shifted across
+            // a boundary: as a forged signature, the whole answer refused.
+            Shifted moved = shifted(c, sound_transfer(c, below, k, i.time), below, now, Road::Received);
+            injection.kind = moved.intent.kind;
+            injection.forged = true;
+            target.transactions.insert(moved.transaction);
+            injection.intent = moved.intent;
+            injection.slipped = true;
+            return injection;
+        }
         case 8: {
             // A sound transfer naming a transaction of the section below, or
             // one that section does not hold (of another section, or none).
