@@ -4,6 +4,7 @@
 // peer says of this node's address.
 
 #include <algorithm>
+#include <iterator>
 #include <variant>
 
 #include <QHostAddress>
@@ -232,13 +233,22 @@ void VPNConnectorManager::offersOfLostChain(const VPNConfigStorage::VPNWorkers& 
 void VPNConnectorManager::withdrawOffers(const std::string& actor) {
     const auto id = ActorId::from_string(actor);
     if (!id) return;
-    for (auto& [country, actors] : countries) {
+    std::vector<std::pair<std::string, std::int32_t>> withdrawn;
+    for (auto entry = countries.begin(); entry != countries.end();) {
+        auto& actors = entry->second;
         const auto found = actors.find(*id);
-        if (found == actors.end()) continue;
-        const VPNStatus status = found->second;
+        if (found == actors.end()) {
+            ++entry;
+            continue;
+        }
+        withdrawn.emplace_back(entry->first, found->second.type);
         actors.erase(found);
-        emit country_update(country, *id, false, static_cast<VPNManager::VPNType>(status.type));
+        // An empty country takes no room in the bounded table.
+        entry = actors.empty() ? countries.erase(entry) : std::next(entry);
     }
+    // Listeners hear of it once the table is whole again.
+    for (const auto& [country, type] : withdrawn)
+        emit country_update(country, *id, false, static_cast<VPNManager::VPNType>(type));
 }
 
 QString VPNConnectorManager::normaliseCountryName(const QString& name) {
