@@ -36,6 +36,9 @@ struct VPNWorkers {
     std::string nextNodeIP;
     std::string nextNodeNetworkIdentifier;
     NodeRole nextNodeType = NodeRole::CLIENT;
+    // A client's exit behind its proxy, as the proxy's handshake answer
+    // named it; empty for a direct chain (not saved).
+    std::string exitBehindProxyID;
     bool nextAccessGoogle = false;
     bool nextAccessYandex = false;
     std::string inboundPublicKey;

@@ -626,6 +626,20 @@ void VPNConnectorManager::failClientConnection(const VPNMessage& answer) {
     LOG_MESSAGE(LogLevel::None, "[VPN] Response client end");
 }
 
+std::string VPNConnectorManager::exitNamedBy(const VPNMessage& answer) {
+    auto waiting = waitingHandshakes.lock();
+    const auto found = waiting->find(answer.uuid);
+    if (found == waiting->end() || !found->second.response) return {};
+    // A client's chain has one proxy: its answer names the proxy and the
+    // exit, nothing else is taken.
+    std::set<std::string> hops = found->second.response->allSenders;
+    hops.erase(answer.senderID);
+    if (hops.size() != 1) return {};
+    const auto exit = ActorId::from_string(*hops.begin());
+    if (!exit || exit->is_empty()) return {};
+    return exit->text();
+}
+
 void VPNConnectorManager::finishClientConnection(const VPNMessage& answer) {
     if (m_shuttingDown.load()) return;
     const auto finish = [] { LOG_MESSAGE(LogLevel::None, "[VPN] Response client end"); };
@@ -646,6 +660,7 @@ void VPNConnectorManager::finishClientConnection(const VPNMessage& answer) {
     LOG_MESSAGE(LogLevel::None, "[VPN] Response client 1 1");
     LOG_MESSAGE(LogLevel::None, "[VPN] Response client 1 1 1");
     const std::int64_t now = nowMs();
+    const std::string exitBehindProxy = answer.role() == NodeRole::PROXY ? exitNamedBy(answer) : std::string();
     {
         auto workers = vpnWorkers.lock();
         if (!workers->contains(answer.uuid)) {
@@ -658,6 +673,7 @@ void VPNConnectorManager::finishClientConnection(const VPNMessage& answer) {
             worker.nextNodeID = answer.senderID;
             worker.nextNodeIP = answer.publicIP;
             worker.nextNodeType = answer.role();
+            worker.exitBehindProxyID = exitBehindProxy;
             // A restored client dials the exit's host port again.
             worker.nextAccessGoogle = answer.access_google;
             worker.nextAccessYandex = answer.access_yandex;

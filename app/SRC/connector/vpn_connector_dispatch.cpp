@@ -1,11 +1,14 @@
 // The VPN connector's share of the node network: Custom messages from peers
 // (handshakes, country offers and asks for them, answered with this node's
-// own offer) and what a newly connected peer says of this node's address.
+// own offer), the offers of a lost chain's hops, and what a newly connected
+// peer says of this node's address.
 
 #include <algorithm>
+#include <iterator>
 #include <variant>
 
 #include <QHostAddress>
+#include <QTimer>
 
 #include "SRC/connector/geo_ip_database.h"
 #include "SRC/connector/vpn_connector_manager.h"
@@ -101,6 +104,7 @@ void VPNConnectorManager::dispatchPeerRecord(const NetworkPackageStorage& packag
                         capability->actor.text(), verifiedSender);
             return;
         }
+        m_offerChecks.erase(verifiedSender);
         const bool match = (capability->accessFirstHost && firstAccessHostReachable.load()) ||
                            (capability->accessSecondHost && secondAccessHostReachable.load());
         if (!acceptableCountryName(capability->country)) {
@@ -120,6 +124,7 @@ void VPNConnectorManager::dispatchPeerRecord(const NetworkPackageStorage& packag
                         country->actor.text(), verifiedSender);
             return;
         }
+        m_offerChecks.erase(verifiedSender);
         bool status = country->status;
         if (const auto found = actorAccessMatch.find(country->actor); found != actorAccessMatch.end())
             status = status && found->second;
@@ -194,6 +199,56 @@ void VPNConnectorManager::storeOffer(const std::string& country, const ActorId& 
     if (onlyOnChange && actorEntry != actors.end() && actorEntry->second == status) return;
     actors[actor] = status;
     emit country_update(country, actor, status.status, static_cast<VPNManager::VPNType>(status.type));
+}
+
+void VPNConnectorManager::offersOfLostChain(const VPNConfigStorage::VPNWorkers& worker) {
+    if (worker.role != NodeRole::CLIENT || worker.nextNodeID.empty()) return;
+    if (worker.nextNodeType == NodeRole::SERVER) {
+        withdrawOffers(worker.nextNodeID);
+        return;
+    }
+    const int check = ++m_offerCheckCount;
+    for (const std::string& hop : {worker.nextNodeID, worker.exitBehindProxyID})
+        if (!hop.empty()) m_offerChecks[hop] = check;
+    LOG_MESSAGE(LogLevel::None, "[VPN] A chain through {} was lost: its hops are asked for their offers (exit {})",
+                worker.nextNodeID, worker.exitBehindProxyID.empty() ? "unknown" : worker.exitBehindProxyID);
+    send_vpns_request();
+    QTimer::singleShot(m_options.timings.offerAnswerMs, this, [this, check] {
+        std::vector<std::string> silent;
+        for (auto entry = m_offerChecks.begin(); entry != m_offerChecks.end();) {
+            if (entry->second != check) {
+                ++entry;
+                continue;
+            }
+            silent.push_back(entry->first);
+            entry = m_offerChecks.erase(entry);
+        }
+        for (const std::string& hop : silent) {
+            LOG_MESSAGE(LogLevel::None, "[VPN] {}, a hop of a lost chain, did not answer: its offers go", hop);
+            withdrawOffers(hop);
+        }
+    });
+}
+
+void VPNConnectorManager::withdrawOffers(const std::string& actor) {
+    const auto id = ActorId::from_string(actor);
+    if (!id) return;
+    std::vector<std::pair<std::string, std::int32_t>> withdrawn;
+    for (auto entry = countries.begin(); entry != countries.end();) {
+        auto& actors = entry->second;
+        const auto found = actors.find(*id);
+        if (found == actors.end()) {
+            ++entry;
+            continue;
+        }
+        withdrawn.emplace_back(entry->first, found->second.type);
+        actors.erase(found);
+        // An empty country takes no room in the bounded table.
+        entry = actors.empty() ? countries.erase(entry) : std::next(entry);
+    }
+    // Listeners hear of it once the table is whole again.
+    for (const auto& [country, type] : withdrawn)
+        emit country_update(country, *id, false, static_cast<VPNManager::VPNType>(type));
 }
 
 QString VPNConnectorManager::normaliseCountryName(const QString& name) {

@@ -73,6 +73,7 @@ public:
         int leakRestartGapMs = 15000;  // leaking peer sockets are restarted at most this often
         int maxLeakRestarts = 3;       // and at most this many times per tunnel
         int chainProbeMs = 3000;       // a client chain's probe through its instance, each pass
+        int offerAnswerMs = 5000;      // a hop of a lost chain has this long to answer the offers request
     };
 
     // Milliseconds on the wall clock (since the epoch) and on a monotonic one.
@@ -164,6 +165,15 @@ public:
     void registerActivatedPeerSocket(const std::string& ip, const std::string& identifier);
     void evaluateAddressSeenByPeers(const std::string& peerAddress);
     std::map<std::string, std::map<ActorId, VPNStatus>> countryTable() const { return countries; }
+    // A client chain of this node stopped carrying traffic. A direct
+    // chain's exit is the hop that failed: its offers go at once. Behind a
+    // proxy either hop may have: both are asked with one offers request,
+    // which a live node answers at once, and the offers of a hop that has
+    // not announced itself within offerAnswerMs go. A withdrawn hop's next
+    // announcement counts as new.
+    void offersOfLostChain(const VPNConfigStorage::VPNWorkers& worker);
+    // Every offer of actor goes; listeners hear each country's withdrawal.
+    void withdrawOffers(const std::string& actor);
     std::set<std::string> peersStillSeeingHome() const { return *peersAtHomeAddress.lock(); }
     std::vector<std::string> knownNodeAddresses() const { return *knownNodeIps.lock(); }
     bool exitAddressIsKnown() const { return exitAddressKnown.load(); }
@@ -400,6 +410,10 @@ private:
     std::string ownKey() const;
     void forgetClientAttempt();
     void finishClientConnection(const VPNMessage& answer);
+    // The exit of a proxy chain, as the proxy's handshake answer to the
+    // waiting handshake of answer named it; empty when it named no single
+    // well-formed one.
+    std::string exitNamedBy(const VPNMessage& answer);
     void failClientConnection(const VPNMessage& answer);
     void clearRecoveryStore();
     std::function<void(bool)> connectionCallback() const;
@@ -451,6 +465,10 @@ private:
     std::function<void(bool)> connectCallback;
     std::map<std::string, std::map<ActorId, VPNStatus>> countries;
     std::map<ActorId, bool> actorAccessMatch;
+    // Hops of lost chains whose announcement is awaited, each with the
+    // number of the check that waits for it.
+    std::map<std::string, int> m_offerChecks;
+    int m_offerCheckCount = 0;
     TcpRestHandler* tcpRestHandler = nullptr;
     quint16 restPort;
     std::atomic<bool> firstAccessHostReachable{false};

@@ -244,8 +244,9 @@ private:
     void refreshSessionStats();
     // Shows the larger of each figure and the one shown.
     void showSessionTotals(std::int64_t download, std::int64_t upload);
-    // A direct chain's exit that no longer carries traffic is offered no more
-    // (until it offers itself again).
+    // The hop of a lost chain that no longer carries traffic is offered no
+    // more (until it offers itself again): a direct chain's exit at once,
+    // behind a proxy the hop that does not answer the connector's ask.
     void forgetDeadExit();
     // trafficHeld as the VPN manager now has it.
     void refreshTrafficHeld();

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -331,16 +333,28 @@ void ConnectController::chainEndedWithoutUser(VpnChainEnd why) {
 }
 
 void ConnectController::forgetDeadExit() {
-    std::string exit;
+    std::optional<VPNConfigStorage::VPNWorkers> lost;
     {
         auto workers = connector_->workers().lock();
         for (const auto& [uuid, worker] : *workers)
-            if (worker.role == NodeRole::CLIENT && worker.nextNodeType == NodeRole::SERVER) exit = worker.nextNodeID;
+            if (worker.role == NodeRole::CLIENT) lost = worker;
     }
-    // Through a proxy the exit is not known here; the proxy may be fine.
-    if (exit.empty() || !countryModel_ || !countryModel_->removeActor(exit)) return;
-    LOG_MESSAGE(LogLevel::None, "[Vpn] Country: remove the offers of the exit that stopped carrying traffic: {}", exit);
-    applyConnectButtonRule();
+    if (!lost) return;
+    // A direct chain's exit goes from the list at once; behind a proxy the
+    // connector first asks which hop still answers.
+    if (lost->nextNodeType == NodeRole::SERVER && countryModel_ && countryModel_->removeActor(lost->nextNodeID)) {
+        LOG_MESSAGE(LogLevel::None, "[Vpn] Country: remove the offers of the exit that stopped carrying traffic: {}",
+                    lost->nextNodeID);
+        applyConnectButtonRule();
+    }
+    // Its own table lets the hop's next announcement count as new.
+    QPointer<VPNConnectorManager> connector(connector_);
+    QMetaObject::invokeMethod(
+        connector_.data(),
+        [connector, worker = *lost] {
+            if (connector) connector->offersOfLostChain(worker);
+        },
+        Qt::QueuedConnection);
 }
 
 void ConnectController::refreshTrafficHeld() {

@@ -9,12 +9,15 @@
 #include <unistd.h>
 
 #include <array>
+#include <map>
 
 #include <QSignalSpy>
 
 #include "connector_rig.h"
 #include "fake_node_link.h"
+#include "SRC/connector/geo_ip_database.h"
 #include "support/log_capture.h"
+#include "support/mmdb_writer.h"
 #include "support/own_netns.h"
 
 using namespace connector_test;
@@ -111,6 +114,35 @@ private:
                                                             "198.51.100.5"};
     bool m_added = true;
 };
+
+// The process's country database for one case: the exit's network lies in
+// Germany, the proxy's in France. Unloaded again at the end, as this binary
+// otherwise has none.
+class ChainCountries {
+public:
+    ChainCountries() {
+        test_support::MmdbWriter writer(4, 24);
+        writer.insert_at("203.0.113.0", 24, writer.add_value(test_support::MmdbValue::country("DE", "Germany")));
+        writer.insert_at("198.51.100.0", 24, writer.add_value(test_support::MmdbValue::country("FR", "France")));
+        const std::string path = (m_dir.path() / "ip-to-country.mmdb").string();
+        writer.write(path);
+        loaded = geoIpDatabase().open(QString::fromStdString(path));
+    }
+    ~ChainCountries() { geoIpDatabase().open(QString()); }
+    bool loaded = false;
+
+private:
+    test_support::TempDir m_dir;
+};
+
+// The open offers a connector lists: each country with the nodes offering it.
+std::map<std::string, std::set<std::string>> openOffers(const VPNConnectorManager& connector) {
+    std::map<std::string, std::set<std::string>> offers;
+    for (const auto& [country, actors] : connector.countryTable())
+        for (const auto& [actor, status] : actors)
+            if (status.status) offers[country].insert(actor.text());
+    return offers;
+}
 
 // Connections from one address that send nothing, as many as asked.
 class IdleConnections {
@@ -266,4 +298,65 @@ TEST(ConnectorChain, AChainFormsAndEndsBesideTwoHundredIdleConnections) {
     client.sendDisconnect(uuid, clientWorker.nextNodeID, clientWorker.nextNodeIP, {});
     ASSERT_TRUE(spinUntil([&] { return chain.exit->workerCount() == 0; }, 5000));
     EXPECT_TRUE(chain.exit->rig.connector->vpnManager()->activeChainIndexes().empty());
+}
+
+// A chain that stops carrying traffic: the hop that failed is offered no
+// more, and again once it answers an ask for offers. A direct chain's exit
+// goes at once; behind a proxy both hops are asked and the one that does
+// not answer goes, the other stays.
+TEST(ConnectorChain, TheHopOfALostChainThatDoesNotAnswerIsOfferedNoMoreUntilItAnswersAgain) {
+    REQUIRE_OWN_NETNS();
+    ChainCountries countries;
+    ASSERT_TRUE(countries.loaded);
+    struct Case {
+        const char* name;
+        bool viaProxy;
+        bool exitDies;
+        std::vector<std::string> left;
+    };
+    const std::vector<Case> cases{
+        {"direct chain whose exit dies", false, true, {}},
+        {"proxy chain whose exit dies", true, true, {"France"}},
+        {"proxy chain whose proxy dies", true, false, {"Germany"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chain chain(c.viaProxy);
+        ASSERT_TRUE(chain.ready());
+        VPNConnectorManager& client = *chain.client->rig.connector;
+        const std::string uuid = chain.sendHandshake(c.viaProxy);
+        ASSERT_TRUE(spinUntil([&] { return chain.client->workerCount() == 1; }, 8000));
+        const auto worker = client.workers().lock()->at(uuid);
+        std::map<std::string, std::set<std::string>> all{{"Germany", {chain.exit->link->id}}};
+        if (c.viaProxy) {
+            EXPECT_EQ(worker.exitBehindProxyID, chain.exit->link->id);
+            // The proxy offers an exit of its own as well.
+            chain.proxy->rig.connector->setVpnPermission(VPNPermission::PROXY_SERVER);
+            all["France"] = {chain.proxy->link->id};
+        } else {
+            EXPECT_EQ(worker.exitBehindProxyID, "");
+        }
+        client.send_vpns_request();
+        ASSERT_TRUE(spinUntil([&] { return openOffers(client) == all; })) << openOffers(client).size();
+        std::map<std::string, std::set<std::string>> left;
+        for (const std::string& country : c.left) left[country] = all.at(country);
+
+        // Dead: it hears nothing and answers nothing.
+        ChainNode& dead = c.exitDies ? *chain.exit : *chain.proxy;
+        dead.link->customMessages = false;
+        client.offersOfLostChain(worker);
+        // A direct chain's exit goes at once; behind a proxy nothing goes
+        // before the hops have had their time to answer.
+        EXPECT_EQ(openOffers(client), c.viaProxy ? all : left);
+        ASSERT_TRUE(spinUntil([&] { return openOffers(client) == left; }, 5000));
+        spin(client.timings().offerAnswerMs + 200);
+        EXPECT_EQ(openOffers(client), left) << "the hop that answered stays";
+
+        // Back again, it answers the next ask and is offered again, as new.
+        QSignalSpy updates(&client, &VPNConnectorManager::country_update);
+        dead.link->customMessages = true;
+        client.send_vpns_request();
+        ASSERT_TRUE(spinUntil([&] { return openOffers(client) == all; }));
+        EXPECT_EQ(updates.count(), 1);
+    }
 }

@@ -46,6 +46,8 @@ inline VPNConnectorManager::Timings fastTimings() {
     t.handshakeExpiryMs = 300;
     t.clientSettleMs = 20;
     t.workerPauseMs = 50;
+    // Fake peers answer an ask for offers at once.
+    t.offerAnswerMs = 1000;
     return t;
 }
 

@@ -3,7 +3,8 @@
 // a namespace of its own. The page asks for "Germany" through a proxy, shows
 // the route once connected, counts the session's bytes while they flow, and
 // its disconnect leaves no tunnel instance on any node; a direct chain names
-// its exit on the route.
+// its exit on the route. A proxy chain whose exit dies no longer offers that
+// exit.
 
 #include <sstream>
 #include <string>
@@ -111,4 +112,40 @@ TEST(VpnPageChain, ADirectChainShowsItsExitsAddressOnTheRoute) {
     ASSERT_TRUE(out.wait("PAGE NotConnected ", 15000)) << out.text();
     EXPECT_TRUE(chain.exitNode->out().holds("[VPN][STATE] SERVER disconnected.", 15000)) << chain.outputs();
     EXPECT_TRUE(chain.everyInstanceStops(20000)) << chain.outputs();
+}
+
+// The exit behind the proxy dies: the page shows the chain's end, and the
+// exit, which no longer answers an ask for offers, is offered no more.
+TEST(VpnPageChain, AProxyChainWhoseExitDiesNoLongerOffersTheExit) {
+    VpnChainLab chain(true);
+    if (!chain.available()) GTEST_SKIP() << chain.unavailable();
+    const std::string failure = chain.prepare();
+    ASSERT_TRUE(failure.empty()) << failure;
+    chain.clientNode = std::make_unique<NodeRun>(
+        *chain.homes[0], test_support::vpn_chain::clientProgram(*chain.homes[0], chain.clientPeer, true));
+    const std::string started = chain.startAll();
+    ASSERT_TRUE(started.empty()) << started;
+    auto& out = chain.clientNode->out();
+    const std::string country = test_support::vpn_chain::kCountry;
+
+    // The exit's offer (the proxy offers no exit of its own).
+    chain.clientNode->send("offers");
+    const auto offer = out.wait("OFFER " + country + " ", 30000);
+    ASSERT_TRUE(offer.has_value()) << chain.outputs();
+    std::istringstream words(offer->substr(offer->find("OFFER ")));
+    std::string tag, named, exit, open;
+    words >> tag >> named >> exit >> open;
+    ASSERT_EQ(open, "1") << *offer;
+
+    chain.clientNode->send("connect " + country + " proxy");
+    ASSERT_TRUE(out.wait("PAGE Connected ", 150000)) << chain.outputs();
+    EXPECT_FALSE(out.holds("OFFER " + country + " " + exit + " 0", 1000)) << out.text();
+
+    out.markEnd();
+    chain.exitNode->kill();
+    ASSERT_TRUE(out.wait("PAGE NotConnected ", 10000)) << out.text();
+    EXPECT_TRUE(out.holds("PAGE_ERROR The VPN connection was lost: its chain no longer reaches the internet.", 2000))
+        << out.text();
+    EXPECT_TRUE(out.wait("OFFER " + country + " " + exit + " 0", 15000)) << out.text();
+    chain.clientNode->send("disconnect");
 }

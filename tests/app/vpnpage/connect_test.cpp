@@ -590,6 +590,90 @@ TEST(VpnPageDisconnect, ADeadDirectExitIsOfferedNoMoreWhileOtherEndsKeepTheOffer
     }
 }
 
+namespace {
+
+// A country announcement of actor as a peer's node network hands it to the
+// connector (the older form, which carries no access flags).
+void announce(PageRig& rig, const std::string& actor, const std::string& country, const std::string& id) {
+    VpnCountryMessage offer;
+    offer.actor = ActorId(actor);
+    offer.country = country;
+    offer.status = true;
+    NetworkPackageStorage package;
+    package.body.send_mode = SendMode::Broadcast;
+    package.body.type = MessageType::Custom;
+    package.body.status = MessageStatus::NoStatus;
+    package.body.id = id;
+    package.body.init_sender.assign_unchecked(actor);
+    package.body.sender.assign_unchecked(actor);
+    CustomMessage custom;
+    custom.data = MessagePack::serialize(offer);
+    qRegisterMetaType<NetworkPackageStorage>();
+    qRegisterMetaType<CustomMessage>();
+    QMetaObject::invokeMethod(rig.connector.get(), "networkCallbackSlot", Qt::DirectConnection,
+                              Q_ARG(NetworkPackageStorage, package), Q_ARG(CustomMessage, custom));
+}
+
+std::map<std::string, int> offerCounts(PageRig& rig) {
+    std::map<std::string, int> counts;
+    for (int i = 0; i < rig.page->countryModel()->rowCount(); ++i)
+        counts[rig.page->getCountryByIndex(i).toStdString()] = rig.page->getCountByIndex(i);
+    return counts;
+}
+
+} // namespace
+
+// Behind a proxy the page cannot tell which hop stopped: the connector asks
+// both, and the offers of a hop that does not answer go (here neither
+// answers: the node has no peers), while other exits of the country stay.
+// A hop that offers itself again is listed again; so is a dead direct exit.
+TEST(VpnPageDisconnect, TheHopsOfALostChainThatDoNotAnswerAreOfferedNoMoreUntilTheyOfferThemselvesAgain) {
+    const std::string exit(40, 'e'), other(40, 'f'), proxy(40, 'b');
+    struct Case {
+        const char* name;
+        NodeRole next;
+        std::map<std::string, int> atOnce;
+    };
+    const std::vector<Case> cases{
+        {"proxy chain", NodeRole::PROXY, {{"Germany", 2}, {"France", 1}}},
+        {"direct chain", NodeRole::SERVER, {{"Germany", 1}, {"France", 1}}},
+    };
+    PageRig rig;
+    ASSERT_TRUE(rig.ready());
+    announce(rig, exit, "Germany", "offer-1");
+    announce(rig, other, "Germany", "offer-2");
+    announce(rig, proxy, "France", "offer-3");
+    const std::map<std::string, int> all{{"Germany", 2}, {"France", 1}};
+    ASSERT_TRUE(spinUntil([&] { return offerCounts(rig) == all; }));
+    int offer = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.page->setConnectStatus(ConnectStatus::InProcess);
+        rig.page->connectedToVpnServer({"203.0.113.2", "Germany"}, false);
+        VPNConfigStorage::VPNWorkers worker;
+        worker.uuid = "b0922a7a-d3df-4dc7-918b-b39c650ffcd2";
+        worker.role = NodeRole::CLIENT;
+        worker.nextNodeType = c.next;
+        worker.nextNodeID = c.next == NodeRole::PROXY ? proxy : exit;
+        if (c.next == NodeRole::PROXY) worker.exitBehindProxyID = exit;
+        rig.connector->workers().lock()->insert_or_assign(worker.uuid, worker);
+        emit rig.connector->disconnectVpn(VpnChainEnd::Broken);
+        EXPECT_EQ(rig.page->connectStatus(), ConnectStatus::NotConnected);
+        EXPECT_EQ(offerCounts(rig), c.atOnce);
+        const std::map<std::string, int> left{{"Germany", 1}};
+        if (c.next == NodeRole::PROXY) {
+            EXPECT_TRUE(spinUntil([&] { return offerCounts(rig) == left; }, 5000)) << offerCounts(rig).size();
+        }
+        spinFor(rig.page->timings().callbackDelayMs + 400);
+        EXPECT_EQ(offerCounts(rig), c.next == NodeRole::PROXY ? left : c.atOnce);
+
+        // The same announcements as before count as new now.
+        announce(rig, exit, "Germany", "offer-" + std::to_string(++offer));
+        announce(rig, proxy, "France", "offer-" + std::to_string(++offer));
+        ASSERT_TRUE(spinUntil([&] { return offerCounts(rig) == all; })) << offerCounts(rig).size();
+    }
+}
+
 // The session's totals come from the tunnel itself each second, not from
 // the worker thread's poll every ten seconds.
 TEST(VpnPageSession, TheTotalsComeFromTheTunnelEachSecondNotFromTheWatchersTenSecondPoll) {

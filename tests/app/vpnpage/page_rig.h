@@ -210,6 +210,8 @@ public:
         std::function<void(const std::filesystem::path&)> beforeNode;
         std::shared_ptr<tarvel::vpn::VPNManager> manager;
         quint16 restPort = 0;
+        // The rig's node has no peers: nobody answers an ask for offers.
+        int offerAnswerMs = 300;
     };
 
     PageRig() : PageRig(Setup{}) {}
@@ -222,6 +224,7 @@ public:
         VPNConnectorManager::Options options;
         options.makeManager = [made = manager] { return made; };
         options.restPort = setup.restPort;
+        options.timings.offerAnswerMs = setup.offerAnswerMs;
         options.restListenPort = 0;
         options.restListenAddress = QHostAddress::LocalHost;
         options.endpoints = tarvel::vpn::TunnelEndpoints{};

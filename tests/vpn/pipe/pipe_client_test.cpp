@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -353,6 +355,83 @@ TEST(PipeClient, OnlyTheRunThatStartedAnInstanceAnswersForIt) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(listening);
+}
+
+// The client's side of the case below, in its own pid namespace: 0 when
+// every check holds, else the number of the first that failed. It tells
+// the case when it has started its instance and waits for the service's
+// restart.
+int clientOutOfSight(const std::string& path, int tell, int hear) {
+    SingBoxNamedPipeClient client(path, 1000);
+    const auto started = client.start("{}");
+    if (!started.ok) return 10;
+    // No pid names the service here: its socket file does.
+    if (started.serviceRun >= 0) return 11;
+    if (client.serviceAnswers(started.serviceRun, 1000) != true) return 12;
+    if (client.start("{}").serviceRun != started.serviceRun) return 13;
+    char byte = 'r';
+    if (::write(tell, &byte, 1) != 1 || ::read(hear, &byte, 1) != 1) return 14;
+    if (client.serviceAnswers(started.serviceRun, 1000) != false) return 15;
+    const auto again = client.start("{}");
+    if (!again.ok || again.serviceRun >= 0 || again.serviceRun == started.serviceRun) return 16;
+    const auto oldStop = client.stopInRun(1, started.serviceRun);
+    if (!oldStop.ok || oldStop.error.find("started again") == std::string::npos) return 17;
+    const auto newStop = client.stopInRun(1, again.serviceRun);
+    if (newStop.ok || newStop.error.find("asked to stop") == std::string::npos) return 18;
+    return 0;
+}
+
+// A service in a pid namespace the client cannot see is named by no pid in
+// the socket's credentials. Its socket file, which each run binds afresh,
+// tells the runs apart: a service started again holds none of the instances
+// of the one before, and the old run's stop is not sent to the new one.
+TEST(PipeClient, AServiceOutOfTheClientsPidNamespaceIsToldApartByItsSocketFile) {
+    test_support::TempDir dir;
+    const std::string path = (dir / "s.sock").string();
+    const auto script = [](const std::string& request) {
+        return std::optional<std::string>(request.find("\"stop\"") != std::string::npos
+                                              ? R"({"ok":false,"error":"the new run was asked to stop"})"
+                                              : R"({"ok":true,"payload":{"instanceId":1}})");
+    };
+    auto server = std::make_unique<test_support::FrameServer>(path, script);
+    ASSERT_TRUE(server->listening());
+    int toCase[2], toClient[2];
+    ASSERT_EQ(::pipe(toCase), 0);
+    ASSERT_EQ(::pipe(toClient), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(toCase[0]);
+        ::close(toClient[1]);
+        // The client in a pid namespace of its own (its first process):
+        // the service's process lies outside it.
+        if (::unshare(CLONE_NEWPID) != 0) ::_exit(77);
+        const pid_t inner = ::fork();
+        if (inner < 0) ::_exit(2);
+        if (inner == 0) ::_exit(clientOutOfSight(path, toCase[1], toClient[0]));
+        int status = 0;
+        if (::waitpid(inner, &status, 0) != inner) ::_exit(3);
+        ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 4);
+    }
+    ASSERT_GT(child, 0);
+    ::close(toCase[1]);
+    ::close(toClient[0]);
+    char byte = 0;
+    if (::read(toCase[0], &byte, 1) == 1) {
+        // The service starts again on the same path, a new process's socket
+        // (a restart takes longer than a tick of the file clock).
+        server.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        server = std::make_unique<test_support::FrameServer>(path, script);
+        EXPECT_TRUE(server->listening());
+        EXPECT_EQ(::write(toClient[1], "g", 1), 1);
+    }
+    ::close(toCase[0]);
+    ::close(toClient[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "needs a pid namespace of its own (root)";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the client's check that failed";
 }
 
 // A server of another uid is not trusted, and learns nothing of the request.

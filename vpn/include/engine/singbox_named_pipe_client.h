@@ -8,7 +8,9 @@
 // Before it writes a byte the client checks who serves the socket: only root
 // or its own uid is trusted, since a start request carries private keys.
 // The same credentials name the service's process: an instance lives no
-// longer than the run of the service that started it.
+// longer than the run of the service that started it. When they name none
+// (a service in a pid namespace this process cannot see) the socket file it
+// serves names the run.
 //
 // A start waits up to the connect time-out for a service that is not there
 // yet (it may be coming up). A stop does not: a listening socket never goes
@@ -20,6 +22,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include <sys/stat.h>
 
 #include <boost/json/object.hpp>
 
@@ -34,9 +38,10 @@ public:
         bool ok = false;        // the reply said "ok": true
         std::string message;    // empty on success
         int instanceId = -1;    // from the reply's payload; -1 when none
-        // The process that served the exchange, as the socket's credentials
-        // name it; 0 when they name none (a service in a pid namespace this
-        // process cannot see).
+        // The run of the service that served the exchange: its process, as
+        // the socket's credentials name it, or, when they name none (a
+        // service in a pid namespace this process cannot see), a negative
+        // number for the socket file it serves; 0 when neither tells.
         std::int64_t servicePid = 0;
         // Not sent: another process than the one asked for serves the socket.
         bool otherRun = false;
@@ -57,8 +62,9 @@ public:
     Result stopInRun(int instanceId, std::int64_t serviceRun) override;
     Result stopAll() override;
     // A ping of the service on this client's socket. A run is the pid
-    // that served the start: a service started again listens under another
-    // pid, so an answer from a new process is no answer of the given run.
+    // that served the start (or its socket file, see Response): a service
+    // started again listens under another pid and on a new socket file, so
+    // an answer from a new run is no answer of the given one.
     std::optional<bool> serviceAnswers(std::int64_t serviceRun, int timeoutMs) override;
 
     // What one exchange does while no service listens on the socket (no
@@ -69,7 +75,8 @@ public:
     };
 
     // One exchange.
-    // With onlyPid, nothing is written to a service of another process.
+    // With onlyPid (a run, as Response::servicePid), nothing is written to
+    // a service of another run.
     Response sendCommand(const std::string& command, const boost::json::object& payload,
                          WhenAbsent whenAbsent = WhenAbsent::Wait, std::int64_t onlyPid = 0);
 
@@ -82,8 +89,9 @@ public:
     const std::string& socketPath() const { return m_socketPath; }
 
 private:
+    // fileBefore: the socket file as it was just before the connect.
     Response exchange(int fd, const std::string& command, const boost::json::object& payload,
-                      std::int64_t onlyPid);
+                      std::int64_t onlyPid, const struct stat* fileBefore);
     // The exchange once the server is trusted.
     Response exchangeTrusted(int fd, std::int64_t requestId, const std::string& command,
                              const boost::json::object& payload);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -32,6 +33,30 @@ std::string responseErrorMessage(const boost::json::object& reply) {
         return message.empty() ? kFallback : message;
     }
     return kFallback;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// The run of a service whose process this one cannot see: the socket file
+// it serves. Each run binds a file of its own (a stale one is unlinked
+// first) and changes it no more once it listens, so its device, inode and
+// change time stand for the run. Negative, so that it never equals a pid.
+std::int64_t socketFileRun(const struct stat& file) {
+    std::uint64_t hash = 1469598103934665603ULL;
+    const auto mix = [&hash](std::uint64_t value) {
+        for (int i = 0; i < 8; ++i) {
+            hash ^= (value >> (8 * i)) & 0xffU;
+            hash *= 1099511628211ULL;
+        }
+    };
+    mix(static_cast<std::uint64_t>(file.st_dev));
+    mix(static_cast<std::uint64_t>(file.st_ino));
+    mix(static_cast<std::uint64_t>(file.st_ctim.tv_sec));
+    mix(static_cast<std::uint64_t>(file.st_ctim.tv_nsec));
+    return -static_cast<std::int64_t>((hash >> 2) | 1U);
 }
 
 // Closes the descriptor on every way out of an exchange.
@@ -96,8 +121,10 @@ SingBoxNamedPipeClient::Response SingBoxNamedPipeClient::sendCommand(const std::
         // than blocking past the deadline.
         SocketGuard socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
         if (socket.get() < 0) return {false, false, formatSystemError("socket", errno), -1};
+        struct stat file {};
+        const bool seen = ::stat(m_socketPath.c_str(), &file) == 0 && S_ISSOCK(file.st_mode);
         if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-            return exchange(socket.get(), command, payload, onlyPid);
+            return exchange(socket.get(), command, payload, onlyPid, seen ? &file : nullptr);
         lastError = errno;
         if (lastError != ENOENT && lastError != ECONNREFUSED && lastError != EAGAIN)
             return {false, false, formatSystemError("connect", lastError), -1};
@@ -115,7 +142,8 @@ SingBoxNamedPipeClient::Response SingBoxNamedPipeClient::sendCommand(const std::
 
 SingBoxNamedPipeClient::Response SingBoxNamedPipeClient::exchange(int fd, const std::string& command,
                                                                   const boost::json::object& payload,
-                                                                  std::int64_t onlyPid) {
+                                                                  std::int64_t onlyPid,
+                                                                  const struct stat* fileBefore) {
     // The id is taken before anything can fail, so ids stay in call order.
     const std::int64_t requestId = m_nextRequestId.fetch_add(1);
 
@@ -125,14 +153,25 @@ SingBoxNamedPipeClient::Response SingBoxNamedPipeClient::exchange(int fd, const 
         return {false, false, formatSystemError("getsockopt(SO_PEERCRED)", errno), -1};
     if (server.uid != 0 && server.uid != ::geteuid())
         return {false, false, "VPN service is not trusted: uid " + std::to_string(server.uid), -1};
-    if (onlyPid != 0 && server.pid > 0 && server.pid != onlyPid) {
-        Response other{false, false, "VPN service was started again: process " + std::to_string(server.pid), -1};
-        other.servicePid = server.pid;
+    std::int64_t run = server.pid > 0 ? server.pid : 0;
+    if (run == 0 && fileBefore != nullptr) {
+        // The same file before the connect and after it: the connection
+        // reached the socket bound to it.
+        struct stat fileAfter {};
+        if (::stat(m_socketPath.c_str(), &fileAfter) == 0 && sameFile(*fileBefore, fileAfter))
+            run = socketFileRun(fileAfter);
+    }
+    if (onlyPid != 0 && run != 0 && run != onlyPid) {
+        Response other{false, false,
+                       run > 0 ? "VPN service was started again: process " + std::to_string(run)
+                               : std::string("VPN service was started again: a new socket"),
+                       -1};
+        other.servicePid = run;
         other.otherRun = true;
         return other;
     }
     Response answered = exchangeTrusted(fd, requestId, command, payload);
-    answered.servicePid = server.pid > 0 ? server.pid : 0;
+    answered.servicePid = run;
     return answered;
 }
 
