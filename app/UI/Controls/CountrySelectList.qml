@@ -277,7 +277,7 @@ ColumnLayout {
                     // The light theme lays a soft shadow under the flag.
                     Loader {
                         objectName: "flagShadow"
-                        active: !Colors.isDarkTheme && flag.status === Image.Ready && flag.visible
+                        active: !Colors.isDarkTheme && flag.status === Image.Ready
                         anchors.centerIn: parent
                         width: parent.width + 4
                         height: parent.height + 4
