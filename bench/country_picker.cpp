@@ -2,7 +2,7 @@
 // for, over and over) the time to its first frame, the frame times of a
 // scroll from the top to the bottom and the filter time of one keystroke;
 // then 250 countries arriving one by one as the controller's model announces
-// them (each with its reset): the time until the list has settled at its top
+// them (each one inserted row): the time until the list has settled at its top
 // and the longest stall of the GUI thread from the first arrival to then. The
 // light theme's flag shadows are shader effects, so this runs on an X server
 // with Mesa (llvmpipe): start Xvfb and set DISPLAY.
@@ -52,6 +52,16 @@ import QtQml
 import Mirelk 1.0
 QtObject { readonly property var names: Utils.countryFlagFiles.map(row => row[0]) }
 )";
+
+// The first item of that name under `item` in the item tree (a view's rows
+// are its content item's children there, not its QObject children).
+QQuickItem* itemNamed(QQuickItem* item, const QString& name) {
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name) return child;
+        if (QQuickItem* found = itemNamed(child, name)) return found;
+    }
+    return nullptr;
+}
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 double milliseconds(Clock::duration d) { return seconds(d) * 1000; }
@@ -131,8 +141,11 @@ void fill(VariantModel& model, int rows) {
     model.appends(list);
 }
 
+// The rows' flags come with a later frame than the first: `flags_frame_ms`
+// is from the opening to the frame that draws them.
 void BM_FirstFrame10000(benchmark::State& state) {
     if (!haveDisplay(state) || !haveNames(state, 1)) return;
+    double flagsFrame = 0;
     for (auto _ : state) {
         VariantModel model(nullptr, {"nameCountry", "count", "type"});
         fill(model, 10000);
@@ -145,7 +158,20 @@ void BM_FirstFrame10000(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(seconds(Clock::now() - start));
+        QObject* list = picker.window->property("picker").value<QObject*>();
+        QQuickItem* flag = nullptr;
+        const bool shown = bench_support::spinUntil([&] {
+            flag = itemNamed(picker.list, QStringLiteral("flag"));
+            return list->property("_flagsShown").toBool() && flag && flag->property("status").toInt() == 1;
+        });
+        // The frame after they are shown and loaded.
+        if (!shown || !picker.frame()) {
+            state.SkipWithError("the flags were not drawn");
+            return;
+        }
+        flagsFrame += milliseconds(Clock::now() - start);
     }
+    state.counters["flags_frame_ms"] = benchmark::Counter(flagsFrame, benchmark::Counter::kAvgIterations);
 }
 
 // One pass from the first row to the last, a step of `state.range(0)` pixels
@@ -227,7 +253,7 @@ void BM_FilterKeystroke10000(benchmark::State& state) {
 }
 
 // 250 countries arrive one after the other, each through the controller's
-// model (an insert, then a reset) and one turn of the event loop; then the
+// model (one inserted row each) and one turn of the event loop; then the
 // loop runs until the list shows them all with its header back at the top,
 // and a frame is drawn. The longest turn of the event loop over all of it
 // (with the arrival that started it) is the longest stall.

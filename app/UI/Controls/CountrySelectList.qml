@@ -44,6 +44,26 @@ ColumnLayout {
 
     spacing: 0
 
+    // The rows' flags are drawn from the picker's second frame on: the first
+    // one shows the rows' text at once, and the flags' mipmapped textures
+    // (on a software renderer the first of them on a window costs more than
+    // all the rest of the rows) come with the next.
+    property bool _flagsShown: false
+
+    function _showFlags() {
+        _flagsShown = true
+    }
+
+    Connections {
+        target: picker.Window.window
+        enabled: !picker._flagsShown && picker.visible
+        // On the GUI thread while a frame is prepared (frameSwapped would come
+        // on the render thread); deferred to after that frame's hand-over.
+        function onAfterAnimating() {
+            Qt.callLater(picker._showFlags)
+        }
+    }
+
     QtObject {
         id: keeper
         property string currentName: ""
@@ -277,11 +297,14 @@ ColumnLayout {
                         objectName: "flag"
                         anchors.fill: parent
                         source: Utils.getFlagByNameCountry(row.nameCountry)
-                        visible: source.toString() !== ""
+                        visible: source.toString() !== "" && picker._flagsShown
                         smooth: true
                         antialiasing: true
                         mipmap: true
                         cache: true
+                        // Decoded off the GUI thread: rows that come into view
+                        // do not wait for their pictures.
+                        asynchronous: true
                         sourceSize.width: 64 * Screen.devicePixelRatio
                         sourceSize.height: 64 * Screen.devicePixelRatio
                     }
