@@ -31,6 +31,9 @@ QtObject {
     readonly property color tarvel_icon: colors.isDarkTheme ? "#FFFFFF" : "#000000"
     readonly property color mining_background: colors.isDarkTheme ? "#0D0A20" : colors.background
     readonly property color mining_text_color: "#70C8FF"
+    // The accent blue as the colour of a text or link line: on the light
+    // pages the accent itself is too pale to read, a deeper blue stands in.
+    readonly property color accent_text: colors.isDarkTheme ? colors.mining_text_color : "#104070"
     readonly property color border_color: "#1069839a"
     readonly property color inactive_network_text_color: "#555556"
     readonly property color mobile_notification_settings_box: colors.isDarkTheme ? "#181C33" : "#B5BFC6"
@@ -498,7 +501,8 @@ QtObject {
     // The wallet page's balance panel and transaction rows.
     readonly property QtObject wallet_panel: QtObject {
         id: wallet_panelGroup
-        readonly property color tab_active: "#FFFFFF"
+        // The chosen tab's text: white on the dark page, near-black on the light one.
+        readonly property color tab_active: colors.isDarkTheme ? "#FFFFFF" : "#191919"
         readonly property color muted: "#575468"
         readonly property color mining_dot_ring: "#2B4363"
         readonly property color mining_dot: "#70C8FF"
@@ -539,7 +543,8 @@ QtObject {
         readonly property color menu_text: "#FFFFFF"
         readonly property color folder_card: colors.isDarkTheme ? "#99171429" : colors.settings_page.card
         readonly property color folder_card_border: colors.isDarkTheme ? "#00000000" : colors.login_card.border
-        readonly property color folder_count: "#A2A1A9"
+        // A deeper grey on the light card, where the dark theme's grey fades.
+        readonly property color folder_count: colors.isDarkTheme ? "#A2A1A9" : "#676670"
         readonly property string folder_picture: colors.isDarkTheme ? "qrc:/new_design/UI/Images/new_design/folder.png" : "qrc:/new_design/UI/Images/new_design/folder_wt.png"
         readonly property string folder_options_picture: colors.isDarkTheme ? "qrc:/new_design/UI/Images/new_design/folder_options.png" : "qrc:/new_design/UI/Images/new_design/folder_options_wt.png"
     }

@@ -37,7 +37,7 @@ Dialog {
     readonly property bool narrow: typeof root !== "undefined" && !!root && root.width < 450
     readonly property int overhang: 32
     readonly property int cardHeight: Math.floor(questionText.implicitHeight + (requirePassword ? 56 : 0)
-                                                 + (requireLogin ? 56 : 0) + 84)
+                                                 + (requireLogin ? 56 : 0) + 84 + buttonRow.extraHeight)
     // Set by the first answer; the buttons ignore input until the next opening.
     property bool answered: false
 
@@ -93,7 +93,10 @@ Dialog {
 
         signal clicked()
 
-        width: Math.max(92, choiceLabel.implicitWidth + 28)
+        // As wide as its label asks; the row may make it wider (see below).
+        readonly property real naturalWidth: Math.max(92, choiceLabel.implicitWidth + 28)
+
+        width: naturalWidth
         height: 32
         radius: 8
         opacity: choice.available ? 1.0 : 0.4
@@ -107,6 +110,8 @@ Dialog {
             id: choiceLabel
             objectName: "label"
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, choice.width - 16)
+            elide: Text.ElideRight
             text: choice.label
             font.pixelSize: 14
             font.bold: choice.accent || choice.danger
@@ -187,16 +192,33 @@ Dialog {
             Keys.onEnterPressed: dialog.tryAccept()
         }
 
-        Row {
+        // One row, as long as the buttons fit the card side by side; where
+        // their labels are too long for that (long words in a narrow
+        // window), one button under the other, each as wide as the card
+        // allows, and the card grows by the rows added.
+        Grid {
+            id: buttonRow
             objectName: "buttons"
+
+            readonly property real room: dialog.width - 36
+            // The buttons the card shows, whether it is open or not.
+            readonly property var shown: dialog.secondaryText !== "" ? [cancelButton, secondaryButton, acceptButton]
+                                                                      : [cancelButton, acceptButton]
+            readonly property bool stacked: shown.reduce((sum, b) => sum + b.naturalWidth, 0)
+                                            + 10 * (shown.length - 1) > room
+            readonly property int extraHeight: stacked ? (shown.length - 1) * (32 + 10) : 0
+
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.rightMargin: 18
             anchors.bottomMargin: 12
+            columns: stacked ? 1 : shown.length
             spacing: 10
 
             ChoiceButton {
+                id: cancelButton
                 objectName: "cancelButton"
+                width: buttonRow.stacked ? buttonRow.room : naturalWidth
                 label: dialog.cancelText
                 onClicked: {
                     if (dialog.answered)
@@ -206,7 +228,9 @@ Dialog {
                 }
             }
             ChoiceButton {
+                id: secondaryButton
                 objectName: "secondaryButton"
+                width: buttonRow.stacked ? buttonRow.room : naturalWidth
                 label: dialog.secondaryText
                 visible: dialog.secondaryText !== ""
                 onClicked: {
@@ -220,6 +244,7 @@ Dialog {
             ChoiceButton {
                 id: acceptButton
                 objectName: "acceptButton"
+                width: buttonRow.stacked ? buttonRow.room : naturalWidth
                 label: dialog.acceptText
                 danger: dialog.destructive
                 accent: !dialog.destructive

@@ -22,6 +22,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -583,5 +584,27 @@ TEST_P(TextsFitReal, EveryDialogAndSubPageInBothThemesWideAndNarrow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextsFitReal, ::testing::Values("de", "ja", "th", "hi"),
+namespace {
+
+// The languages measured: the four hardest always, and on request the
+// others named in MIRELK_TEXTS_FIT_LANGUAGES (separated by commas or
+// blanks), for a run by hand over every catalogue; each language costs two
+// minutes, too long to run them all each time.
+std::vector<const char*> measuredLanguages() {
+    static std::vector<std::string> names{"de", "ja", "th", "hi"};
+    const QStringList asked = qEnvironmentVariable("MIRELK_TEXTS_FIT_LANGUAGES")
+                                  .split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
+    for (const QString& language : asked) {
+        const std::string name = language.toStdString();
+        const bool plain = std::all_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        if (plain && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    std::vector<const char*> languages;
+    for (const std::string& name : names) languages.push_back(name.c_str());
+    return languages;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFitReal, ::testing::ValuesIn(measuredLanguages()),
                          [](const ::testing::TestParamInfo<const char*>& language) { return std::string(language.param); });

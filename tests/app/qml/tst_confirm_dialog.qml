@@ -240,6 +240,49 @@ TestCase {
         d.close()
     }
 
+    // Three long labels: side by side where they fit the card, else one
+    // under the other, as wide as the card allows, and the card grows.
+    function test_buttonsTooLongForOneRowStack_data() {
+        const longLabels = ["Annuleren", "Afbeelding kopiëren", "Afbeelding opslaan"]
+        return [
+            { tag: "short labels, wide window", window: 1200, labels: ["Cancel", "Copy image", "Save image"], stacked: false },
+            { tag: "short labels, narrow window", window: 400, labels: ["Cancel", "Copy", "Save"], stacked: false },
+            { tag: "long labels, wide window", window: 1200, labels: longLabels, stacked: true },
+            { tag: "long labels, narrow window", window: 400, labels: longLabels, stacked: true },
+        ]
+    }
+
+    function test_buttonsTooLongForOneRowStack(data) {
+        root.width = data.window
+        page.width = data.window
+        const d = make({ question: "The address image is ready.", cancelText: data.labels[0],
+                         secondaryText: data.labels[1], acceptText: data.labels[2] })
+        const question = part(d, "question")
+        const plainHeight = Math.floor(question.implicitHeight + 84)
+        compare(d.cardHeight, data.stacked ? plainHeight + 2 * 42 : plainHeight)
+        compare(d.height, d.cardHeight + 32)
+        openDialog(d)
+        const row = part(d, "buttons")
+        const names = ["cancelButton", "secondaryButton", "acceptButton"]
+        const buttons = names.map(name => part(d, name))
+        for (let i = 0; i < buttons.length; ++i) {
+            const button = buttons[i], label = Controls.find(button, "label")
+            const at = button.mapToItem(d.contentItem, 0, 0)
+            verify(at.x >= 18 && at.x + button.width <= d.width - 18, names[i] + " inside the card at " + at.x)
+            verify(at.y + button.height <= d.height - 12, names[i] + " above the card's foot")
+            compare(label.truncated, false, names[i] + "'s label whole")
+            if (data.stacked) {
+                compare(button.width, d.width - 36)
+                compare(at.y, d.contentItem.height - 12 - (3 - i) * 32 - (2 - i) * 10)
+            } else {
+                compare(button.width, Math.max(92, label.implicitWidth + 28))
+                compare(button.y, 0)
+            }
+        }
+        verify(buttons[0].mapToItem(d.contentItem, 0, 0).y > question.y + question.height, "below the question")
+        d.close()
+    }
+
     function test_looks() {
         const d = make({ question: "Log out?", secondaryText: "Later" })
         openDialog(d)

@@ -261,10 +261,11 @@ ColumnLayout {
                     spacing: 4
 
                     ManropeText {
+                        objectName: "newFolderText"
                         text: qsTr("New Folder")
                         font.pixelSize: 16
                         font.weight: 600
-                        color: Colors.dfs_page.space_info_gradient_begin
+                        color: Colors.accent_text
                     }
                 }
 

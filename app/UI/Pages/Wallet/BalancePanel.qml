@@ -391,9 +391,10 @@ Item {
                         }
 
                         ManropeText {
+                            objectName: "desktopMiningText"
                             height: 24
                             verticalAlignment: Text.AlignVCenter
-                            color: Colors.mining_text_color
+                            color: Colors.accent_text
                             text: qsTr("Mining is active")
                         }
                     }
@@ -448,9 +449,10 @@ Item {
                 }
 
                 ManropeText {
+                    objectName: "mobileMiningText"
                     height: 24
                     verticalAlignment: Text.AlignVCenter
-                    color: Colors.mining_text_color
+                    color: Colors.accent_text
                     text: qsTr("Mining is active")
                 }
             }

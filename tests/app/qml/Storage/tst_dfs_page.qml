@@ -412,6 +412,55 @@ MainWindowCase {
         verify(String(childOf(cell, "folderOptions").source).endsWith("/new_design/" + data.options))
     }
 
+    // The lowest contrast of a text's colour with what shows behind its box
+    // (the page's glow and corner band, a card): the text hidden, the
+    // window grabbed there.
+    function contrastBehind(text) {
+        text.opacity = 0
+        waitForRendering(text)
+        // The whole window: a grab of an item alone is placed by the item's
+        // own x and y, not where it lies in the window.
+        const image = grabImage(text.Window.window.contentItem)
+        text.opacity = 1
+        const at = text.mapToItem(null, 0, 0)
+        let lowest = Infinity
+        for (let y = Math.max(0, Math.floor(at.y)); y < Math.min(image.height, at.y + text.height); y += 2)
+            for (let x = Math.max(0, Math.floor(at.x)); x < Math.min(image.width, at.x + text.width); x += 2)
+                lowest = Math.min(lowest, contrast(text.color, image.pixel(x, y)))
+        verify(lowest < Infinity, "the text lies in the window")
+        return lowest
+    }
+
+    // The header's "New Folder" link reads on the page and a folder's file
+    // count on its card in both themes; the dark theme keeps its accent
+    // blue and grey.
+    function test_theNewFolderLinkAndTheFileCountReadInBothThemes_data() {
+        return [
+            { tag: "dark", dark: true, link: "#70C8FF", count: "#A2A1A9" },
+            { tag: "light", dark: false },
+        ]
+    }
+
+    function test_theNewFolderLinkAndTheFileCountReadInBothThemes(data) {
+        openPage()
+        Colors.isDarkTheme = data.dark
+        folders.fill([folderRow("Photos", "f1", 3)])
+        const grid = part("foldersGridView")
+        tryVerify(() => grid.visible && grid.count === 1 && grid.itemAtIndex(0) !== null)
+        const link = part("newFolderText")
+        verify(link.visible)
+        const count = childOf(grid.itemAtIndex(0), "folderFileCount")
+        compare(count.text, "3 files")
+        for (const [what, text] of [["the link", link], ["the count", count]]) {
+            const lowest = contrastBehind(text)
+            verify(lowest >= 4.5, what + " " + text.color + " on what lies behind it: contrast " + lowest)
+        }
+        if (data.link !== undefined) {
+            verify(Qt.colorEqual(link.color, data.link), "the link's " + link.color)
+            verify(Qt.colorEqual(count.color, data.count), "the count's " + count.color)
+        }
+    }
+
     // Many folders: the grid makes the cells in the list's view, and the
     // ones further down as the list scrolls to them.
     function test_theGridMakesTheCellsInView() {

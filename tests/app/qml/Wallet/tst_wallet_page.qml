@@ -483,6 +483,67 @@ MainWindowCase {
         compare(etUtils.callsOf("vibrate").length > 0, true)
     }
 
+    function contrast(a, b) {
+        const f = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        const luminance = c => 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b)
+        const x = luminance(a), y = luminance(b)
+        return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05)
+    }
+    // The lowest contrast of a text's colour with what shows behind its box:
+    // the text hidden, the window grabbed there.
+    function contrastBehind(text) {
+        text.opacity = 0
+        waitForRendering(text)
+        // The whole window: a grab of an item alone is placed by the item's
+        // own x and y, not where it lies in the window.
+        const image = grabImage(text.Window.window.contentItem)
+        text.opacity = 1
+        const at = text.mapToItem(null, 0, 0)
+        let lowest = Infinity
+        for (let y = Math.max(0, Math.floor(at.y)); y < Math.min(image.height, at.y + text.height); y += 2)
+            for (let x = Math.max(0, Math.floor(at.x)); x < Math.min(image.width, at.x + text.width); x += 2)
+                lowest = Math.min(lowest, contrast(text.color, image.pixel(x, y)))
+        verify(lowest < Infinity, "the text lies in the window")
+        return lowest
+    }
+
+    // The chosen balance tab and the "Mining is active" line read on the
+    // page in both themes, the chosen tab apart from the other; the dark
+    // theme keeps its white tab and accent blue line.
+    function test_balanceLinesReadInBothThemes_data() {
+        return [
+            { tag: "dark, narrow", dark: true, width: 420, tab: "#FFFFFF", line: "#70C8FF" },
+            { tag: "dark, wide", dark: true, width: 1000, line: "#70C8FF" },
+            { tag: "light, narrow", dark: false, width: 420 },
+            { tag: "light, wide", dark: false, width: 1000 },
+        ]
+    }
+
+    function test_balanceLinesReadInBothThemes(data) {
+        ui.blockchainLight = false
+        walletUIController.estimatedBalance = "1"
+        openWallet(data.width)
+        Colors.isDarkTheme = data.dark
+        const shown = []
+        if (data.width < 450) {
+            const chosen = part("estimatedTab"), other = part("currentTab")
+            verify(chosen.visible)
+            shown.push(["the chosen tab", chosen])
+            verify(!Qt.colorEqual(chosen.color, other.color), "both tabs in " + chosen.color)
+            if (data.tab !== undefined)
+                verify(Qt.colorEqual(chosen.color, data.tab), "the chosen tab's " + chosen.color)
+        }
+        const line = part(data.width < 450 ? "mobileMiningText" : "desktopMiningText")
+        tryVerify(() => line.visible, 5000, "the mining line shows")
+        shown.push(["the mining line", line])
+        if (data.line !== undefined)
+            verify(Qt.colorEqual(line.color, data.line), "the mining line's " + line.color)
+        for (const [what, text] of shown) {
+            const lowest = contrastBehind(text)
+            verify(lowest >= 4.5, what + " " + text.color + " on what lies behind it: contrast " + lowest)
+        }
+    }
+
     function test_heights_data() {
         return [
             { tag: "desktop, mining", width: 1000, light: false, syncing: false, block: 180, holder: 0 },
