@@ -89,13 +89,15 @@ ApplicationWindow {
     property var qrFullscreenOnClosed: null
     property bool forceClose: false
     readonly property bool vpn_client_mode: appSettings.vpnModeIndex === 0
-    property bool _biometricReportReady: false
     property alias appSettings: appSettings
 
     // Views that show a secret register here; a screenshot is refused while
     // any of them is visible.
-    property var _secretViews: []
-    readonly property bool secretOnScreen: _secretViews.some(view => view && view.visible)
+    SecretViews {
+        id: secretViews
+    }
+    readonly property var _secretViews: secretViews.views
+    readonly property bool secretOnScreen: secretViews.onScreen
 
     // The resolvers the tunnel may use, and the content-filter rule sets.
     readonly property var vpnDnsProviders: [
@@ -216,130 +218,19 @@ ApplicationWindow {
             notificationToolTip.showMessage(secretPausesBugReport, Tooltip.ErrorMessage)
     }
 
-    function registerSecretView(item) {
-        if (!item || _secretViews.indexOf(item) >= 0)
-            return
-        _secretViews = _secretViews.concat([item])
-        // A watcher owned by the item leaves the list when the item goes.
-        const watcher = secretViewWatcher.createObject(item)
-        watcher.gone.connect(() => { _secretViews = _secretViews.filter(view => view && view !== item) })
-    }
-
-    Component {
-        id: secretViewWatcher
-        QtObject {
-            signal gone()
-            Component.onDestruction: gone()
-        }
-    }
+    function registerSecretView(item) { secretViews.register(item) }
 
     // --- Geometry -------------------------------------------------------------------
-    // Remembering is held back while a restore applies its values: each
-    // assignment fires the change handlers, which would otherwise write the
-    // other, not yet applied, values over the stored ones.
-    property bool _restoringGeometry: false
-
-    function rememberGeometry() {
-        if (!isDesktop || _restoringGeometry)
-            return
-        // A hidden window (closing) keeps the visibility it had when shown.
-        if (root.visibility === Window.Hidden)
-            return
-        if (root.visibility === Window.Windowed) {
-            settingsWindow.winX = root.x
-            settingsWindow.winY = root.y
-            settingsWindow.winWidth = root.width
-            settingsWindow.winHeight = root.height
-        }
-        settingsWindow.winVisibility = root.visibility
+    WindowGeometry {
+        id: windowGeometry
+        window: root
+        store: settingsWindow
+        isDesktop: root.isDesktop
     }
 
-    // The screens as rectangles with their available sizes (the virtual
-    // desktop's available size on the screen it belongs to).
-    function screenAreas() {
-        const screens = Qt.application.screens
-        const areas = []
-        for (let i = 0; i < screens.length; ++i)
-            areas.push(Utils.screenArea(screens[i], screens.length))
-        return areas
-    }
-
-    // The area of the screen nearest the rectangle's centre (inside it when
-    // the centre lies on one); null without screens.
-    function nearestArea(rect, areas) {
-        const cx = rect.x + rect.width / 2
-        const cy = rect.y + rect.height / 2
-        let best = null
-        let bestDistance = Infinity
-        for (const area of areas) {
-            const dx = Math.max(area.x - cx, 0, cx - (area.x + area.width))
-            const dy = Math.max(area.y - cy, 0, cy - (area.y + area.height))
-            const distance = dx * dx + dy * dy
-            if (distance < bestDistance) {
-                best = area
-                bestDistance = distance
-            }
-        }
-        return best
-    }
-
-    // The rectangle cut to the area and moved into it.
-    function clampedInto(rect, area) {
-        const width = Math.min(rect.width, area.width)
-        const height = Math.min(rect.height, area.height)
-        return {
-            x: Math.max(area.x, Math.min(rect.x, area.x + area.width - width)),
-            y: Math.max(area.y, Math.min(rect.y, area.y + area.height - height)),
-            width: width,
-            height: height
-        }
-    }
-
-    function clampToAvailableScreen() {
-        if (!isDesktop || root.visibility !== Window.Windowed && root.visibility !== Window.AutomaticVisibility
-                && root.visibility !== Window.Hidden)
-            return
-        const rect = { x: root.x, y: root.y, width: root.width, height: root.height }
-        const area = nearestArea(rect, screenAreas())
-        if (!area)
-            return
-        const clamped = clampedInto(rect, area)
-        root.width = clamped.width
-        root.height = clamped.height
-        root.x = clamped.x
-        root.y = clamped.y
-    }
-
-    function restoreGeometry() {
-        if (!isDesktop || settingsWindow.winWidth <= 0)
-            return
-        // All four are read before any is applied.
-        const stored = { x: settingsWindow.winX, y: settingsWindow.winY,
-                         width: settingsWindow.winWidth, height: settingsWindow.winHeight }
-        const visibility = settingsWindow.winVisibility
-        applyGeometry(stored)
-        if (visibility === Window.Maximized)
-            root.visibility = Window.Maximized
-        rememberGeometry()
-    }
-
-    function applyGeometry(rect) {
-        _restoringGeometry = true
-        root.width = rect.width
-        root.height = rect.height
-        root.x = rect.x
-        root.y = rect.y
-        clampToAvailableScreen()
-        _restoringGeometry = false
-    }
-
-    onXChanged: rememberGeometry()
-    onYChanged: rememberGeometry()
-    onWidthChanged: rememberGeometry()
-    onHeightChanged: rememberGeometry()
-    onVisibilityChanged: rememberGeometry()
-
-    onLoginedChanged: if (logined) appSettings.reportBiometricState()
+    // The screen nearest a rectangle, and a rectangle moved into an area.
+    function nearestArea(rect, areas) { return windowGeometry.nearestArea(rect, areas) }
+    function clampedInto(rect, area) { return windowGeometry.clampedInto(rect, area) }
 
     // --- Close path -------------------------------------------------------------------------
     // Set once the window has asked the root controller to end the
@@ -466,7 +357,7 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
-        restoreGeometry()
+        windowGeometry.restoreGeometry()
         if (root.visibility !== Window.Maximized)
             root.visible = true
         if (!appSettings.onboard_finished)
@@ -516,7 +407,7 @@ ApplicationWindow {
         }
     }
 
-    // Window geometry, written only by rememberGeometry.
+    // Window geometry, written only by windowGeometry.
     Labs.Settings {
         id: settingsWindow
         objectName: "settingsWindow"
@@ -529,293 +420,14 @@ ApplicationWindow {
         property int sellectedWindow: root.sellected_window
     }
 
-    // The interface settings: every key below persists at the top level of
-    // the store; the tracker token lives in the credential store only.
-    QtObject {
+    // The interface settings: every key persists at the top level of the
+    // store; the tracker token lives in the credential store only.
+    AppSettings {
         id: appSettings
-
-        property alias isDarkTheme: store.isDarkTheme
-        property alias hideMining: store.hideMining
-        property alias softwareRendering: store.softwareRendering
-        property alias depositSelectedWalletIndex: store.depositSelectedWalletIndex
-        property alias vpnModeIndex: store.vpnModeIndex
-        property alias autologinProfileId: store.autologinProfileId
-        property alias mobileWelcomeSeen: store.mobileWelcomeSeen
-        property alias adBlockEnabled: store.adBlockEnabled
-        property alias adsEnhanced: store.adsEnhanced
-        property alias filterNsfw: store.filterNsfw
-        property alias nsfwEnhanced: store.nsfwEnhanced
-        property alias filterGambling: store.filterGambling
-        property alias gamblingEnhanced: store.gamblingEnhanced
-        property alias filterMalware: store.filterMalware
-        property alias malwareEnhanced: store.malwareEnhanced
-        property alias vpnExcludedApps: store.vpnExcludedApps
-        property alias vpnAllowedDomains: store.vpnAllowedDomains
-        property alias vpnDnsIndex: store.vpnDnsIndex
-        property alias vpnDnsCustom: store.vpnDnsCustom
-        property alias onboard_finished: store.onboard_finished
-        property alias onboard_vpn_finished: store.onboard_vpn_finished
-        property alias onboard_dfs_finished: store.onboard_dfs_finished
-        property alias onboard_wallet_finished: store.onboard_wallet_finished
-        property alias showMessageSwitchToLightMode: store.showMessageSwitchToLightMode
-        property alias iosFaceIdLogin: store.iosFaceIdLogin
-        property alias iosFaceIdPayment: store.iosFaceIdPayment
-        property alias biometricEnabled: store.biometricEnabled
-        property alias selectedWallet: store.selectedWallet
-        property alias showWalletState: store.showWalletState
-        property alias autologin: store.autologin
-        property alias showMiningReward: store.showMiningReward
-        property alias useProxy: store.useProxy
-        property alias batteryPromptDeclined: store.batteryPromptDeclined
-        property alias bugReportEnabled: store.bugReportEnabled
-        property alias biometricReported: store.biometricReported
-        property alias biometricReportedMs: store.biometricReportedMs
-        property alias lang: store.lang
-
-        // In memory only; filled from and written to the credential store.
-        property string trackerToken: ""
-
-        // Intervals and the clock, as properties so that tests can shorten
-        // or step them.
-        property int filterRefreshIntervalMs: 21600000
-        property real biometricReportMaxAgeMs: 2592000000
-        property var now: () => Date.now()
-
-        readonly property string trackerTokenKey: "trackerToken"
-
-        property Labs.Settings store: Labs.Settings {
-            id: store
-            property bool isDarkTheme: true
-            property bool hideMining: true
-            property bool softwareRendering: false
-            property int depositSelectedWalletIndex: -1
-            property int vpnModeIndex: 0
-            property string autologinProfileId: ""
-            property bool mobileWelcomeSeen: false
-            property bool adBlockEnabled: false
-            property bool adsEnhanced: false
-            property bool filterNsfw: false
-            property bool nsfwEnhanced: false
-            property bool filterGambling: false
-            property bool gamblingEnhanced: false
-            property bool filterMalware: false
-            property bool malwareEnhanced: false
-            property string vpnExcludedApps: "[]"
-            property string vpnAllowedDomains: "[]"
-            property int vpnDnsIndex: 0
-            property string vpnDnsCustom: ""
-            property bool onboard_finished: false
-            property bool onboard_vpn_finished: false
-            property bool onboard_dfs_finished: false
-            property bool onboard_wallet_finished: false
-            property bool showMessageSwitchToLightMode: true
-            property bool iosFaceIdLogin: false
-            property bool iosFaceIdPayment: false
-            property bool biometricEnabled: false
-            property string selectedWallet: ""
-            property int showWalletState: 0
-            property bool autologin: false
-            property bool showMiningReward: false
-            property bool useProxy: true
-            property bool batteryPromptDeclined: false
-            property bool bugReportEnabled: false
-            property string biometricReported: ""
-            property real biometricReportedMs: 0
-            property string lang: ""
-        }
-
-        // A JSON array of strings as a list; anything else as an empty list.
-        function stringList(text) {
-            let parsed
-            try {
-                parsed = JSON.parse(text)
-            } catch (e) {
-                return []
-            }
-            if (!Array.isArray(parsed) || !parsed.every(entry => typeof entry === "string"))
-                return []
-            return parsed
-        }
-
-        function allowedDomainsList() { return stringList(vpnAllowedDomains) }
-        function excludedAppsList() { return stringList(vpnExcludedApps) }
-
-        function pushAllowedDomains() {
-            if (tarvelController)
-                tarvelController.setAllowedDomains(allowedDomainsList())
-        }
-
-        function pushExcludedApps() {
-            if (tarvelController)
-                tarvelController.setExcludedApps(excludedAppsList())
-        }
-
-        // The row at vpnDnsIndex; row 0 for an index that names no row.
-        function dnsProviderRow() {
-            const rows = root.vpnDnsProviders
-            const index = vpnDnsIndex
-            return Number.isInteger(index) && index >= 0 && index < rows.length ? rows[index] : rows[0]
-        }
-
-        function pushDnsProvider() {
-            const row = dnsProviderRow()
-            const doh = row.custom ? vpnDnsCustom : row.doh
-            const plain = row.custom ? vpnDnsCustom : row.plain
-            if (tarvelController)
-                tarvelController.setDnsProvider(doh, plain)
-        }
-
-        function filterListUrls() {
-            const catalog = root.vpnFilterCatalog
-            const categories = [
-                { lists: catalog.ads, on: adBlockEnabled, enhanced: adsEnhanced },
-                { lists: catalog.nsfw, on: filterNsfw, enhanced: nsfwEnhanced },
-                { lists: catalog.gambling, on: filterGambling, enhanced: gamblingEnhanced },
-                { lists: catalog.malware, on: filterMalware, enhanced: malwareEnhanced }
-            ]
-            let urls = []
-            for (const category of categories)
-                if (category.on)
-                    urls = urls.concat(category.enhanced ? category.lists.enhanced : category.lists.light)
-            return urls
-        }
-
-        function pushFilterLists() {
-            if (tarvelController)
-                tarvelController.setFilterLists(filterListUrls())
-        }
-
-        function reportBiometricState() {
-            if (!root.logined)
-                return
-            const state = biometricEnabled ? "true" : "false"
-            const changed = biometricReported !== state
-            const stale = now() - biometricReportedMs > biometricReportMaxAgeMs
-            if (!changed && !stale)
-                return
-            if (tarvelController)
-                tarvelController.setUserProperties({ biometric_enabled: biometricEnabled })
-            biometricReported = state
-            biometricReportedMs = now()
-        }
-
-        onBiometricEnabledChanged: if (root._biometricReportReady) reportBiometricState()
-
-        // The stored language, applied once the client controller exists.
-        property bool _languagePending: false
-        property var _clientController: typeof uiController !== "undefined" ? uiController : null
-        on_ClientControllerChanged: applyStoredLanguage()
-
-        function applyStoredLanguage() {
-            if (!_languagePending || !_clientController)
-                return
-            _languagePending = false
-            _clientController.changeTranslation(lang)
-            if (tarvelController)
-                tarvelController.retranslate()
-        }
-
-        // The tracker token: the credential store's answer fills it unless the
-        // user has typed one meanwhile; each edit is written there.
-        property bool _tokenFromStore: false
-        property bool _tokenEdited: false
-        property bool _legacyTokenPending: false
-        property var _keyChain: typeof keyChain !== "undefined" ? keyChain : null
-
-        onTrackerTokenChanged: {
-            if (_tokenFromStore)
-                return
-            _tokenEdited = true
-            if (!_keyChain)
-                return
-            if (trackerToken === "")
-                _keyChain.deleteKey(trackerTokenKey)
-            else
-                _keyChain.writeKey(trackerTokenKey, trackerToken)
-        }
-
-        function dropLegacyToken(key) {
-            if (key !== trackerTokenKey || !_legacyTokenPending)
-                return
-            _legacyTokenPending = false
-            SettingsKeys.remove(trackerTokenKey)
-        }
-
-        function restoreTrackerToken() {
-            const legacy = SettingsKeys.value(trackerTokenKey, "")
-            if (typeof legacy === "string" && legacy !== "") {
-                _tokenFromStore = true
-                trackerToken = legacy
-                _tokenFromStore = false
-                if (_keyChain) {
-                    _legacyTokenPending = true
-                    _keyChain.writeKey(trackerTokenKey, legacy)
-                }
-                return
-            }
-            if (_keyChain)
-                _keyChain.readKey(trackerTokenKey)
-        }
-
-        property Connections _keyChainAnswers: Connections {
-            target: appSettings._keyChain
-            ignoreUnknownSignals: true
-            function onKeyRestored(key, value) {
-                if (key !== appSettings.trackerTokenKey || appSettings._tokenEdited)
-                    return
-                appSettings._tokenFromStore = true
-                appSettings.trackerToken = value
-                appSettings._tokenFromStore = false
-            }
-            // Once the credential store holds the token (or its removal), a
-            // former plain copy in the settings store goes.
-            function onKeyStored(key) { appSettings.dropLegacyToken(key) }
-            function onKeyDeleted(key) { appSettings.dropLegacyToken(key) }
-            // The error texts carry the key and the store's reason, never a value.
-            function onError(errorText) { console.log("[Settings] Credential store: " + errorText) }
-        }
-
-        property Timer filterRefresh: Timer {
-            interval: appSettings.filterRefreshIntervalMs
-            repeat: true
-            running: true
-            onTriggered: appSettings.pushFilterLists()
-        }
-
-        property Connections _tunnel: Connections {
-            target: typeof connectController !== "undefined" ? connectController : null
-            ignoreUnknownSignals: true
-            function onConnectStatusChanged() {
-                if (connectController.connectStatus === ConnectStatus.Connected)
-                    appSettings.pushFilterLists()
-            }
-        }
-
-        Component.onCompleted: {
-            if (onboard_finished) {
-                onboard_vpn_finished = true
-                onboard_wallet_finished = true
-                onboard_dfs_finished = true
-            }
-            if ((iosFaceIdLogin || iosFaceIdPayment) && !biometricEnabled) {
-                biometricEnabled = true
-                iosFaceIdLogin = false
-                iosFaceIdPayment = false
-            }
-            root._biometricReportReady = true
-            reportBiometricState()
-            Colors.isDarkTheme = isDarkTheme
-            pushFilterLists()
-            pushAllowedDomains()
-            pushDnsProvider()
-            if (root.android_platform)
-                pushExcludedApps()
-            restoreTrackerToken()
-            if (lang !== "") {
-                _languagePending = true
-                applyStoredLanguage()
-            }
-        }
+        dnsProviders: root.vpnDnsProviders
+        filterCatalog: root.vpnFilterCatalog
+        logined: root.logined
+        androidPlatform: root.android_platform
     }
 
     header: TarvelHeader {
@@ -955,42 +567,15 @@ ApplicationWindow {
     }
 
     // Floats over every page while bug reports are on; hidden while the
-    // picture is taken and while a secret is on screen. Out of the Tab
-    // chain: from a page's last field Tab goes on to that page's controls,
-    // never to a report (a mouse click reaches it).
-    Button {
+    // picture is taken and while a secret is on screen.
+    BugReportButton {
         id: bugReportButton
         objectName: "bugReportButton"
-        focusPolicy: Qt.NoFocus
         z: 9999
-        width: 56
-        height: 56
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 6
-        padding: 0
-        topInset: 0
-        bottomInset: 0
-        leftInset: 0
-        rightInset: 0
         visible: appSettings.bugReportEnabled && !trackerDialog.capturing && !root.secretOnScreen
-        text: "🐛"
-        font.pixelSize: 22
-        contentItem: Text {
-            objectName: "bugReportGlyph"
-            // Laid out only when shown: finding a face for the emoji asks
-            // the font configuration about every installed family.
-            text: bugReportButton.visible ? bugReportButton.text : ""
-            font: bugReportButton.font
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        background: Rectangle {
-            radius: height / 2
-            color: Colors.mobile_notification_settings_box
-            border.width: 1
-            border.color: Colors.menu_selector.border_color
-        }
         onClicked: root.captureBugReport()
     }
 

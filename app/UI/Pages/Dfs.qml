@@ -589,6 +589,7 @@ TarvelPage {
         id: itemOnboardingFile
         anchors.horizontalCenter: parent.horizontalCenter
         page: dfsRoot
+        view: filesView
     }
 
     // Where the last step's notifications and settings entries (desktop

@@ -248,6 +248,10 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "FolderEvents 254.0 UI/Pages/Storage/FolderEvents.qml\n"
                                 "AddButton 254.0 UI/Pages/Storage/AddButton.qml\n"
                                 "FileEvents 254.0 UI/Pages/Storage/FileEvents.qml\n"
+                                "AppSettings 254.0 UI/Shell/AppSettings.qml\n"
+                                "WindowGeometry 254.0 UI/Shell/WindowGeometry.qml\n"
+                                "SecretViews 254.0 UI/Shell/SecretViews.qml\n"
+                                "BugReportButton 254.0 UI/Shell/BugReportButton.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());
@@ -259,7 +263,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
 
 TEST(Resources, FolderDefinitionsPreferTheResources) {
     for (const char* folder : {"UI", "UI/Controls", "UI/Delegates", "UI/Dialogs", "UI/Fonts", "UI/Pages",
-                               "UI/Pages/Wallet", "UI/Video", "UI/Pages/Settings", "UI/Pages/Login"})
+                               "UI/Pages/Wallet", "UI/Video", "UI/Pages/Settings", "UI/Pages/Login", "UI/Shell"})
         EXPECT_EQ(resource(QStringLiteral(":/%1/qmldir").arg(folder)), "prefer :/\n") << folder;
 }
 

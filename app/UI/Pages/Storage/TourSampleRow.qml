@@ -8,14 +8,16 @@ Rectangle {
     id: itemOnboardingFile
     objectName: "itemOnboardingFile"
 
-    // The storage page: its tour step, layout and list header.
+    // The storage page: its tour step and layout.
     required property Item page
+    // The page's file list: the row sits under its header.
+    required property ListView view
     width: itemOnboardingFile.page.width
     height: 64
     y: {
-        void filesView.contentY
-        void filesView.originY
-        const header = filesView.headerItem
+        void itemOnboardingFile.view.contentY
+        void itemOnboardingFile.view.originY
+        const header = itemOnboardingFile.view.headerItem
         return header ? header.mapToItem(itemOnboardingFile.page, 0, header.height).y + 1 : 1
     }
     color: Colors.dfs_page.onboarding_file
