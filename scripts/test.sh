@@ -58,7 +58,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 # Many cases wait on timers, sockets and other processes, so two run per
-# core. ctest starts the longest cases first once it knows their times; those
+# core, and at least eight on a small machine (a window case counts as two).
+# ctest starts the longest cases first once it knows their times; those
 # of the last run are kept beside the compiler cache, outside the clone.
 costs="${XDG_CACHE_HOME:-$HOME/.cache}/mirelk-ctest/CTestCostData.txt"
 if [ ! -f Testing/Temporary/CTestCostData.txt ] && [ -f "$costs" ]; then
@@ -69,7 +70,9 @@ mkdir -p Testing
 begin "tests"
 tests_ran=1
 status=0
-ctest --output-on-failure -j "${MIRELK_JOBS:-$(( 2 * $(nproc) ))}" "$@" 2>&1 | tee Testing/ctest-output.log ||
+jobs=$(( 2 * $(nproc) ))
+[ "$jobs" -ge 8 ] || jobs=8
+ctest --output-on-failure -j "${MIRELK_JOBS:-$jobs}" "$@" 2>&1 | tee Testing/ctest-output.log ||
   status=$?
 finish
 if [ "$status" != 0 ]; then

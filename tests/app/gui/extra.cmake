@@ -14,5 +14,6 @@ add_dependencies(${TEST_TARGET} mirelk)
 add_dependencies(${TEST_TARGET} mirelk_found_network mirelk_test_client_node)
 # Each case is a process with an X server (and a window manager where it
 # needs one) and, as root, a network namespace of its own, so the cases run
-# side by side.
-set(TEST_EXTRA_PROPERTIES LABELS window ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+# side by side. Each counts as two of ctest's jobs: its window is rendered in
+# software, so it keeps a core busy where most other cases wait.
+set(TEST_EXTRA_PROPERTIES LABELS window PROCESSORS 2 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
