@@ -90,6 +90,20 @@ void expectScheduleOf(const Schedule& s, int first, int later) {
     EXPECT_LE(s.gaveUpAt, first + 4 * later + 5000);
 }
 
+// The page connected through a client worker whose next hop is `nextId`
+// (and, behind a proxy, the exit the proxy named).
+void connectedThrough(PageRig& rig, NodeRole next, const std::string& nextId, const std::string& exitBehind = {}) {
+    rig.page->setConnectStatus(ConnectStatus::InProcess);
+    rig.page->connectedToVpnServer({"203.0.113.2", "Germany"}, false);
+    VPNConfigStorage::VPNWorkers worker;
+    worker.uuid = "b0922a7a-d3df-4dc7-918b-b39c650ffcd2";
+    worker.role = NodeRole::CLIENT;
+    worker.nextNodeType = next;
+    worker.nextNodeID = nextId;
+    if (!exitBehind.empty()) worker.exitBehindProxyID = exitBehind;
+    rig.connector->workers().lock()->insert_or_assign(worker.uuid, worker);
+}
+
 } // namespace
 
 TEST(VpnPageConnect, ASilentServiceEndsTheRequestWithAnErrorAndSendsNothing) {
@@ -575,14 +589,7 @@ TEST(VpnPageDisconnect, ADeadDirectExitIsOfferedNoMoreWhileOtherEndsKeepTheOffer
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        rig.page->setConnectStatus(ConnectStatus::InProcess);
-        rig.page->connectedToVpnServer({"203.0.113.2", "Germany"}, false);
-        VPNConfigStorage::VPNWorkers worker;
-        worker.uuid = "b0922a7a-d3df-4dc7-918b-b39c650ffcd2";
-        worker.role = NodeRole::CLIENT;
-        worker.nextNodeType = c.next;
-        worker.nextNodeID = c.nextId;
-        rig.connector->workers().lock()->insert_or_assign(worker.uuid, worker);
+        connectedThrough(rig, c.next, c.nextId);
         emit rig.connector->disconnectVpn(c.why);
         EXPECT_EQ(rig.page->connectStatus(), ConnectStatus::NotConnected);
         EXPECT_EQ(offers(), c.left);
@@ -648,15 +655,8 @@ TEST(VpnPageDisconnect, TheHopsOfALostChainThatDoNotAnswerAreOfferedNoMoreUntilT
     int offer = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        rig.page->setConnectStatus(ConnectStatus::InProcess);
-        rig.page->connectedToVpnServer({"203.0.113.2", "Germany"}, false);
-        VPNConfigStorage::VPNWorkers worker;
-        worker.uuid = "b0922a7a-d3df-4dc7-918b-b39c650ffcd2";
-        worker.role = NodeRole::CLIENT;
-        worker.nextNodeType = c.next;
-        worker.nextNodeID = c.next == NodeRole::PROXY ? proxy : exit;
-        if (c.next == NodeRole::PROXY) worker.exitBehindProxyID = exit;
-        rig.connector->workers().lock()->insert_or_assign(worker.uuid, worker);
+        connectedThrough(rig, c.next, c.next == NodeRole::PROXY ? proxy : exit,
+                         c.next == NodeRole::PROXY ? exit : std::string());
         emit rig.connector->disconnectVpn(VpnChainEnd::Broken);
         EXPECT_EQ(rig.page->connectStatus(), ConnectStatus::NotConnected);
         EXPECT_EQ(offerCounts(rig), c.atOnce);
