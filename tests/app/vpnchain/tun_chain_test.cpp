@@ -198,13 +198,19 @@ TEST_F(TunChainWithPage, ADeadExitShowsNotConnectedWithItsReasonWithinTenSeconds
     const auto killed = std::chrono::steady_clock::now();
     events.push_back({"the exit's death"});
     chain->exitNode->kill();
+    // The kill returns once the process is reaped: on a loaded machine that
+    // can be a while, counted in the time below.
+    const auto reaped = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - killed);
     const auto shown = client.wait("PAGE NotConnected ", 10000);
     events.push_back({"\"not connected\" read from the page"});
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - killed);
-    ASSERT_TRUE(shown.has_value()) << "expected \"not connected\" within 10 s of the exit's death\n" << client.text();
-    EXPECT_LE(took.count(), 10000);
+    ASSERT_TRUE(shown.has_value()) << "expected \"not connected\" within 10 s of the exit's death (reaped after "
+                                   << reaped.count() << " ms)\n"
+                                   << client.text();
+    EXPECT_LE(took.count(), 10000) << "the exit was reaped " << reaped.count() << " ms after its kill";
     RecordProperty("not_connected_after_ms", static_cast<int>(took.count()));
-    std::cout << "[ NOTE     ] shown as not connected " << took.count() << " ms after the exit's death\n";
+    std::cout << "[ NOTE     ] shown as not connected " << took.count() << " ms after the exit's death (reaped after "
+              << reaped.count() << " ms)\n";
     EXPECT_TRUE(client.holds("PAGE_ERROR The VPN connection was lost: its chain no longer reaches the internet. Your "
                              "traffic stays blocked until you connect again or disconnect.",
                              2000))
