@@ -82,6 +82,7 @@ protected:
         const std::string connected = withPage() ? test_support::vpn_chain::askThroughPage(*chain->clientNode, "direct")
                                                  : chain->connect("direct");
         ASSERT_TRUE(connected.empty()) << connected << "\n" << chain->outputs();
+        events.push_back({"the chain connected"});
     }
 
     const std::string& clientNs() const { return chain->homes[0]->ns(); }
@@ -91,10 +92,16 @@ protected:
                              " -6 route show table all | grep -v \"fe80::.* dev eth\"; ip -n " + clientNs() + " -o link show | cut -d: -f2");
     }
     std::string tunDevices() const { return commandOutput("ip -n " + clientNs() + " -o link show type tun"); }
+    // What went to `destination` by the old road, placed against the case's
+    // events.
+    std::string sentByTheOldRoad(test_support::PacketCapture& oldRoad, const std::string& destination) const {
+        return "sent to " + destination + " by the old road:\n" + oldRoad.describeSentTo(destination, events);
+    }
 
     std::unique_ptr<VpnChainLab> chain;
     std::unique_ptr<LineProcess> doh;
     std::string before;
+    std::vector<test_support::PacketCapture::Event> events;
 };
 
 TEST_F(TunChain, ConnectedSendsPlainProgramsAndNamesThroughTheChainAndTheDisconnectRestoresTheRoutes) {
@@ -113,7 +120,7 @@ TEST_F(TunChain, ConnectedSendsPlainProgramsAndNamesThroughTheChainAndTheDisconn
     ASSERT_EQ(reply->addresses.size(), 1u);
     EXPECT_EQ(reply->addresses[0], chain->sinkAddress);
     EXPECT_TRUE(doh->wait_line(std::string("QUERY ") + kName + " 1", 5000).has_value());
-    EXPECT_EQ(oldRoad->sentTo(chain->sinkAddress), 0);
+    EXPECT_EQ(oldRoad->sentTo(chain->sinkAddress), 0) << sentByTheOldRoad(*oldRoad, chain->sinkAddress);
     EXPECT_GT(oldRoad->sent(), 0); // the hop itself
 
     auto& client = chain->clientNode->out();
@@ -125,6 +132,7 @@ TEST_F(TunChain, ConnectedSendsPlainProgramsAndNamesThroughTheChainAndTheDisconn
 TEST_F(TunChain, WithTheChainDownNothingLeaksAndAKilledServiceTakesItsRoutes) {
     // The exit dies; its service ends its instances. The client still
     // holds its chain.
+    events.push_back({"the exit's death"});
     chain->exitNode->kill();
     ASSERT_TRUE(VpnChainLab::noTunnelIn({chain->exitHome}, 15000));
     EXPECT_NE(tunDevices(), "");
@@ -134,15 +142,17 @@ TEST_F(TunChain, WithTheChainDownNothingLeaksAndAKilledServiceTakesItsRoutes) {
     std::optional<test_support::DnsReply> reply;
     ASSERT_TRUE(test_support::run_in_netns(clientNs(), [&] {
         oldRoad = std::make_unique<test_support::PacketCapture>("eth0");
+        events.push_back({"the case's connect to the sink"});
         const test_support::Socket socket = test_support::tcp_connect(chain->sinkAddress, test_support::vpn_chain::kSinkPort);
         answered = socket.valid() && test_support::echo_round_trip(socket, 1000);
+        events.push_back({"the case's question to the resolver"});
         reply = test_support::dns_ask("198.51.100.250", kName, 1);
     }));
     ASSERT_TRUE(oldRoad->bound());
     EXPECT_FALSE(answered);
     EXPECT_FALSE(reply.has_value());
-    EXPECT_EQ(oldRoad->sentTo(chain->sinkAddress), 0);
-    EXPECT_EQ(oldRoad->sentTo("198.51.100.250"), 0);
+    EXPECT_EQ(oldRoad->sentTo(chain->sinkAddress), 0) << sentByTheOldRoad(*oldRoad, chain->sinkAddress);
+    EXPECT_EQ(oldRoad->sentTo("198.51.100.250"), 0) << sentByTheOldRoad(*oldRoad, "198.51.100.250");
     EXPECT_GT(oldRoad->sent(), 0); // the client still tries its hop
 
     // Without a page the connector's checks end the session themselves,
@@ -153,12 +163,13 @@ TEST_F(TunChain, WithTheChainDownNothingLeaksAndAKilledServiceTakesItsRoutes) {
     EXPECT_TRUE(client.wait("HELD 1", 5000)) << client.text();
     EXPECT_NE(tunDevices(), "");
     bool leaked = true;
+    events.push_back({"the case's connect after the hold"});
     ASSERT_TRUE(test_support::run_in_netns(clientNs(), [&] {
         const test_support::Socket socket = test_support::tcp_connect(chain->sinkAddress, test_support::vpn_chain::kSinkPort);
         leaked = socket.valid() && test_support::echo_round_trip(socket, 1000);
     }));
     EXPECT_FALSE(leaked);
-    EXPECT_EQ(oldRoad->sentTo(chain->sinkAddress), 0);
+    EXPECT_EQ(oldRoad->sentTo(chain->sinkAddress), 0) << sentByTheOldRoad(*oldRoad, chain->sinkAddress);
 
     chain->homes[0]->killService();
     EXPECT_TRUE(eventually([&] { return routes() == before; }, 15000)) << before << "\n---\n" << routes();
@@ -171,23 +182,35 @@ protected:
 
 TEST_F(TunChainWithPage, ADeadExitShowsNotConnectedWithItsReasonWithinTenSecondsAndNothingLeaksUntilTheDisconnect) {
     auto& client = chain->clientNode->out();
-    const std::string plain = chain->plainClientThroughChain(1 << 16);
-    ASSERT_TRUE(plain.empty()) << plain << "\n" << chain->outputs();
+    // Watched from the start: nothing goes to the sink by the old road
+    // while connected either.
     std::unique_ptr<test_support::PacketCapture> oldRoad;
     ASSERT_TRUE(test_support::run_in_netns(clientNs(), [&] {
         oldRoad = std::make_unique<test_support::PacketCapture>("eth0");
     }));
     ASSERT_TRUE(oldRoad->bound());
+    events.push_back({"the plain program's start"});
+    const std::string plain = chain->plainClientThroughChain(1 << 16);
+    events.push_back({"the plain program's end"});
+    ASSERT_TRUE(plain.empty()) << plain << "\n" << chain->outputs();
 
     client.markEnd();
     const auto killed = std::chrono::steady_clock::now();
+    events.push_back({"the exit's death"});
     chain->exitNode->kill();
+    // The kill returns once the process is reaped: on a loaded machine that
+    // can be a while, counted in the time below.
+    const auto reaped = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - killed);
     const auto shown = client.wait("PAGE NotConnected ", 10000);
+    events.push_back({"\"not connected\" read from the page"});
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - killed);
-    ASSERT_TRUE(shown.has_value()) << "expected \"not connected\" within 10 s of the exit's death\n" << client.text();
-    EXPECT_LE(took.count(), 10000);
+    ASSERT_TRUE(shown.has_value()) << "expected \"not connected\" within 10 s of the exit's death (reaped after "
+                                   << reaped.count() << " ms)\n"
+                                   << client.text();
+    EXPECT_LE(took.count(), 10000) << "the exit was reaped " << reaped.count() << " ms after its kill";
     RecordProperty("not_connected_after_ms", static_cast<int>(took.count()));
-    std::cout << "[ NOTE     ] shown as not connected " << took.count() << " ms after the exit's death\n";
+    std::cout << "[ NOTE     ] shown as not connected " << took.count() << " ms after the exit's death (reaped after "
+              << reaped.count() << " ms)\n";
     EXPECT_TRUE(client.holds("PAGE_ERROR The VPN connection was lost: its chain no longer reaches the internet. Your "
                              "traffic stays blocked until you connect again or disconnect.",
                              2000))
@@ -200,14 +223,16 @@ TEST_F(TunChainWithPage, ADeadExitShowsNotConnectedWithItsReasonWithinTenSeconds
     bool answered = true;
     std::optional<test_support::DnsReply> reply;
     ASSERT_TRUE(test_support::run_in_netns(clientNs(), [&] {
+        events.push_back({"the case's connect to the sink"});
         const test_support::Socket socket = test_support::tcp_connect(chain->sinkAddress, test_support::vpn_chain::kSinkPort);
         answered = socket.valid() && test_support::echo_round_trip(socket, 1000);
+        events.push_back({"the case's question to the resolver"});
         reply = test_support::dns_ask("198.51.100.250", kName, 1);
     }));
     EXPECT_FALSE(answered);
     EXPECT_FALSE(reply.has_value());
-    EXPECT_EQ(oldRoad->sentTo(chain->sinkAddress), 0);
-    EXPECT_EQ(oldRoad->sentTo("198.51.100.250"), 0);
+    EXPECT_EQ(oldRoad->sentTo(chain->sinkAddress), 0) << sentByTheOldRoad(*oldRoad, chain->sinkAddress);
+    EXPECT_EQ(oldRoad->sentTo("198.51.100.250"), 0) << sentByTheOldRoad(*oldRoad, "198.51.100.250");
     chain->clientNode->send("status");
     EXPECT_TRUE(client.wait("HELD 1", 5000)) << client.text();
 

@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <cstdio>
@@ -551,6 +552,51 @@ TEST_F(TunInbound, NothingLeaksByTheOldRouteWhenTheChainIsDown) {
         EXPECT_EQ(oldRoad->sentTo(target), 0);
         EXPECT_EQ(oldRoad->sentTo(kResolver), 0);
     });
+    EXPECT_TRUE(stop(0, id));
+}
+
+// A watch on the old road started while a program's connections stream
+// through the device sees none of their packets, whenever it starts: what
+// it counts left by the old road, so a leak case cannot blame the device's
+// traffic on it.
+TEST_F(TunInbound, AWatchOnTheOldRoadStartedMidStreamCountsNothingOfTheDevicesTraffic) {
+    const std::string id = start(0, clientDocument());
+    ASSERT_FALSE(id.empty());
+    std::atomic<bool> done{false};
+    std::atomic<bool> broken{false};
+    std::atomic<int> rounds{0};
+    // Short connections: handshakes, data and closes all the time.
+    std::thread stream([&] {
+        const bool entered = test_support::run_in_netns(lab->ns(0), [&] {
+            while (!done) {
+                const test_support::Socket socket = test_support::tcp_connect(target, kEchoPort);
+                if (!socket.valid() || !test_support::echo_round_trip(socket, 1 << 12)) {
+                    broken = true;
+                    return;
+                }
+                ++rounds;
+            }
+        });
+        if (!entered) broken = true;
+    });
+    ASSERT_TRUE(eventually([&] { return rounds > 0 || broken; }));
+    for (int watch = 0; watch < 200 && !broken && !HasFailure(); ++watch) {
+        std::unique_ptr<test_support::PacketCapture> oldRoad;
+        at(0, [&] {
+            oldRoad = std::make_unique<test_support::PacketCapture>("eth0");
+            ASSERT_TRUE(oldRoad->bound());
+        });
+        if (!oldRoad) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const std::vector<test_support::PacketCapture::Event> events{{"this look"}};
+        EXPECT_EQ(oldRoad->sentTo(target), 0) << "watch " << watch << ", after " << rounds
+                                              << " round trips through the device, sent to the target by the old "
+                                                 "road:\n"
+                                              << oldRoad->describeSentTo(target, events);
+    }
+    done = true;
+    stream.join();
+    EXPECT_FALSE(broken) << "the stream through the device broke after " << rounds << " round trips";
     EXPECT_TRUE(stop(0, id));
 }
 
