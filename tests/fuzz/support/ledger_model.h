@@ -1560,7 +1560,10 @@ private:
         case 10: {
             // A transaction its sender signed, its field texts shifted across
             // a boundary: as a forged signature, the whole answer refused.
-            Shifted moved = shifted(c, sound_transfer(c, below, k, i.time), below, now, Road::Received);
+            // A section that holds nothing gives no time to follow: the
+            // shift needs a time of more digits than it moves.
+            const std::uint64_t time = latest == 0 ? now - 3000 : i.time;
+            Shifted moved = shifted(c, sound_transfer(c, below, k, time), below, now, Road::Received);
             injection.kind = moved.intent.kind;
             injection.forged = true;
             target.transactions.insert(moved.transaction);
