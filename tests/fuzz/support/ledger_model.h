@@ -347,12 +347,28 @@ private:
         return lowest ? std::min(*lowest, running) : running;
     }
 
-    // Every balance the transaction changes keeps, at the top, the digits
-    // a balance holds: otherwise the sum would be rounded.
+    // Every balance the transaction changes keeps the digits a balance
+    // holds, at the transaction's place and at every later point up to the
+    // top: a fold summing in the ledger's order would round it otherwise.
     bool exact(const Intent& i) const {
+        const Place place = place_of(i);
         for (const auto& [key, by] : changes(i)) {
-            const auto it = m_balance.find(key);
-            if (significant_digits((it == m_balance.end() ? Amount(0) : it->second) + by) > kExactDigits) return false;
+            const Amount& change_by = by;
+            const auto holds = [&change_by](const Amount& point) {
+                return significant_digits(point + change_by) <= kExactDigits;
+            };
+            Amount running = 0;
+            bool reached = false;
+            for (const auto& [at, entry] : m_entries) {
+                if (!reached && !(at < place)) {
+                    reached = true;
+                    if (!holds(running)) return false;
+                }
+                for (const auto& [changed, change] : changes(entry))
+                    if (changed == key) running += change;
+                if (reached && !holds(running)) return false;
+            }
+            if (!reached && !holds(running)) return false;
         }
         return true;
     }
