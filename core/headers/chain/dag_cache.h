@@ -124,10 +124,13 @@ public:
     // sections up to `top`: what the transaction may spend without leaving
     // the actor below zero at any later point of the fold. `own_section`
     // holds the stored transactions of the transaction's section.
-    // `at_top`, when given, receives the actor's balance at the top.
+    // `at_top`, when given, receives the actor's balance at the top;
+    // `points`, when given, the balance at the transaction's place and after
+    // each later transaction of the actor, up to the top.
     BigNumberFloat spendable_balance(const Transaction& transaction, const ActorId& actor, const ActorId& token,
                                      const BigNumber& top, const BigNumber& first_saved_section,
-                                     const std::set<Transaction>& own_section, BigNumberFloat* at_top = nullptr);
+                                     const std::set<Transaction>& own_section, BigNumberFloat* at_top = nullptr,
+                                     std::vector<BigNumberFloat>* points = nullptr);
     // True when a folded row of the token exists: the token has a supply.
     bool token_has_rows(const ActorId& token);
     // The sender of the token's folded InitContract, its ruling address.

@@ -1494,18 +1494,26 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
         return !(cached == -1) && t.section() <= cached;
     };
     const bool native = token.text() == chain::kNativeCoinTokenId;
-    // The amount taken from the sender's lowest and top balance, and added to
-    // the receiver's top balance, as the fold will work it out.
+    // The amount taken from the sender's balance and added to the
+    // receiver's, at the transaction's place and at every later point up to
+    // the top, as the fold will work them out: a balance of the fold that
+    // cannot hold the change digit for digit would round it.
     std::optional<DagCache::Addend> added, taken;
-    const auto leaves_exactly = [&](const BigNumberFloat& lowest, const BigNumberFloat& top, const BigNumberFloat& by) {
+    const auto exact_at = [](const DagCache::Addend& change, const std::vector<BigNumberFloat>& points) {
+        return std::all_of(points.begin(), points.end(),
+                           [&change](const BigNumberFloat& point) { return change.exact_with(point); });
+    };
+    const auto leaves_exactly = [&](const std::vector<BigNumberFloat>& points, const BigNumberFloat& top,
+                                    const BigNumberFloat& by) {
         if (!taken) taken.emplace(by, true);
-        return taken->exact_with(lowest) && taken->exact_with(top);
+        return exact_at(*taken, points) && taken->exact_with(top);
     };
     const auto arrives_exactly = [&](const ActorId& actor, const ActorId& in) {
         BigNumberFloat top;
-        (void)cache_.spendable_balance(t, actor, in, current_section(), first_saved_section(), stored, &top);
+        std::vector<BigNumberFloat> points;
+        (void)cache_.spendable_balance(t, actor, in, current_section(), first_saved_section(), stored, &top, &points);
         if (!added) added.emplace(amount);
-        return added->exact_with(top);
+        return exact_at(*added, points) && added->exact_with(top);
     };
 
     // The carried hash must be the content's: what was signed is what is judged.
@@ -1543,10 +1551,11 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
         if (!signature_valid()) return E::InvalidSignature;
         // Only what the sender holds can be destroyed.
         BigNumberFloat top;
+        std::vector<BigNumberFloat> points;
         const BigNumberFloat held =
-            cache_.spendable_balance(t, sender, token, current_section(), first_saved_section(), stored, &top);
+            cache_.spendable_balance(t, sender, token, current_section(), first_saved_section(), stored, &top, &points);
         if (held < amount) return E::SenderBalanceBelowZero;
-        return leaves_exactly(held, top, amount) ? E::NoError : E::InexactAmount;
+        return leaves_exactly(points, top, amount) ? E::NoError : E::InexactAmount;
     }
 
     if (receiver.is_empty()) return E::ReceiverZero;
@@ -1605,12 +1614,14 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
     // once, must cover the amount at every later point; otherwise the coins
     // could be spent twice.
     BigNumberFloat sender_top;
-    const BigNumberFloat balance =
-        cache_.spendable_balance(t, sender, spent, current_section(), first_saved_section(), stored, &sender_top);
+    std::vector<BigNumberFloat> sender_points;
+    const BigNumberFloat balance = cache_.spendable_balance(t, sender, spent, current_section(), first_saved_section(),
+                                                            stored, &sender_top, &sender_points);
     if (balance < amount) return E::SenderBalanceBelowZero;
     // What leaves the sender arrives, digit for digit: both balances keep
     // the change exactly.
-    if (!leaves_exactly(balance, sender_top, amount) || !arrives_exactly(receiver, token)) return E::InexactAmount;
+    if (!leaves_exactly(sender_points, sender_top, amount) || !arrives_exactly(receiver, token))
+        return E::InexactAmount;
 
     if (type == TransactionType::Regular && network_set && dictionary_) {
         // The allocated amount of the token stays locked.

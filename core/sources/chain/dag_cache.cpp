@@ -930,7 +930,8 @@ SectionBalanceStep walk_section(const std::set<Transaction>& transactions, const
 
 BigNumberFloat DagCache::spendable_balance(const Transaction& transaction, const ActorId& actor, const ActorId& token,
                                            const BigNumber& top, const BigNumber& first_saved_section,
-                                           const std::set<Transaction>& own_section, BigNumberFloat* at_top) {
+                                           const std::set<Transaction>& own_section, BigNumberFloat* at_top,
+                                           std::vector<BigNumberFloat>* points) {
     BalanceMap balances;
     BigNumber start;
     bool read = false;
@@ -961,6 +962,7 @@ BigNumberFloat DagCache::spendable_balance(const Transaction& transaction, const
     std::optional<BigNumberFloat> lowest;
     const auto track = [&] {
         const BigNumberFloat& now = balances[key];
+        if (points) points->push_back(now);
         if (!lowest || now < *lowest) lowest = now;
     };
     const auto visit = [&](const std::set<Transaction>& transactions, bool is_own) {
@@ -990,8 +992,8 @@ BigNumberFloat DagCache::spendable_balance(const Transaction& transaction, const
         const std::shared_ptr<const RecentSection>& recent = range.entries[k];
         if (!recent || recent->section.transactions.empty()) continue;
         // The transaction itself stored here is left out of the walk: no
-        // step fits that.
-        if (range.holds[k]) {
+        // step fits that. Nor does one give the points inside a section.
+        if (range.holds[k] || (points && lowest)) {
             visit(recent->section.transactions, false);
             continue;
         }

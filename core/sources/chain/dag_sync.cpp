@@ -154,8 +154,8 @@ bool Dag::judge_received_section(const BigNumber& n, const std::set<Transaction>
     staged.reset();
     if (n < 0) return false;
     // What this node holds of the section already stays; the others are
-    // judged one by one in the order the section keeps them, each against
-    // the ones admitted before it.
+    // judged one by one in the order the section keeps them (section 0's
+    // Genesis first), each against the ones admitted before it.
     const auto stored = section(n);
     std::set<Transaction> admitted = stored ? stored->transactions : std::set<Transaction>();
     std::unordered_set<std::string> held;
@@ -164,8 +164,19 @@ bool Dag::judge_received_section(const BigNumber& n, const std::set<Transaction>
     // sender held them; one naming a transaction this node does not hold
     // there comes from a section below that was cut or forged.
     const std::shared_ptr<const RecentSection> below = n > 0 ? recent_section(n - 1) : nullptr;
+    // Section 0 takes other transactions beside its Genesis, some timed
+    // before it (a reward request names its own time): the Genesis founds
+    // the chain and names the network they are judged against, so it is
+    // judged first, whatever its place in the section.
+    std::vector<const Transaction*> order;
+    order.reserve(transactions.size());
+    for (const Transaction& t : transactions)
+        if (n == 0 && t.type() == TransactionType::Genesis) order.push_back(&t);
+    for (const Transaction& t : transactions)
+        if (!(n == 0 && t.type() == TransactionType::Genesis)) order.push_back(&t);
     bool added = false;
-    for (const Transaction& t : transactions) {
+    for (const Transaction* each : order) {
+        const Transaction& t = *each;
         if (!(t.section() == n)) return false;
         if (held.contains(t.hash())) continue;
         for (const std::string& link : t.prev_hashs()) {

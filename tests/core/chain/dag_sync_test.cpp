@@ -719,6 +719,66 @@ TEST(DagSync, ASectionLinkedToTransactionsTheSectionBelowLacksIsNotWritten) {
     }
 }
 
+// Section 0 takes other transactions beside its Genesis, and a reward
+// request names its own time: one may sort before the Genesis. A node taking
+// the section's file takes it whole, its Genesis not refused for what sorts
+// before it (the section held more than one transaction).
+TEST(DagSync, ASectionZeroWhoseTransactionsAreTimedBeforeItsGenesisIsWritten) {
+    const Actor<KeyPrivate> founder = new_actor();
+    const Actor<KeyPrivate> user = new_actor();
+    constexpr std::uint64_t kGenesisTime = 1700000100000;
+    struct Case {
+        const char* name;
+        std::uint64_t reward_time; // the user's reward in section 0
+        std::uint64_t minting_time; // the network's minting to the user in section 0
+    };
+    for (const Case& c : {Case{"both timed after the genesis", kGenesisTime + 1000, kGenesisTime + 2000},
+                          Case{"a reward timed before the genesis", kGenesisTime - 60000, kGenesisTime + 2000},
+                          Case{"a minting timed before the genesis", kGenesisTime + 1000, kGenesisTime - 1},
+                          Case{"both timed before the genesis", kGenesisTime - 60000, kGenesisTime - 30000}}) {
+        std::map<long long, std::string> files;
+        {
+            DagRig source;
+            source.network.know(founder);
+            source.network.know(user);
+            ASSERT_TRUE(source.dag->add_transaction(
+                signed_transaction(TransactionType::Genesis, founder, founder.id_, "0", kToken, 0, kGenesisTime)))
+                << c.name;
+            ASSERT_TRUE(source.dag->add_transaction(
+                signed_transaction(TransactionType::Reward, user, user.id_, "1", kToken, 0, c.reward_time)))
+                << c.name;
+            ASSERT_TRUE(source.dag->add_transaction(
+                signed_transaction(TransactionType::Minting, founder, user.id_, "5", kToken, 0, c.minting_time)))
+                << c.name;
+            ASSERT_TRUE(source.dag->add_transaction(signed_transaction(TransactionType::Regular, user, founder.id_, "2",
+                                                                       kToken, 1, kGenesisTime + 5000)))
+                << c.name;
+            for (long long s = 0; s <= 1; ++s) files[s] = test_support::file_text(Dag::section_path(num(s)));
+        }
+        FileSectionsSync sync;
+        sync.range_end = num(1);
+        sync.sender_last = num(1);
+        for (const auto& [s, text] : files) sync.section_files.emplace_back(num(s), text);
+
+        DagRig rig;
+        rig.network.know(founder);
+        rig.network.know(user);
+        rig.dag->set_minting_authority(founder.id_);
+        rig.dag->request_sync();
+        rig.dag->network_sync_last_info(info(1, 0, "h"), peer("p1", 10, founder.id_));
+        const auto asked = rig.network.sent_of(MessageType::DagFileSections);
+        ASSERT_EQ(asked.size(), 1u) << c.name;
+        rig.dag->network_file_sections(compressed(sync), answer_to(asked[0], founder.id_));
+        rig.dag->wait_jobs();
+        EXPECT_EQ(rig.dag->current_section(), num(1)) << c.name;
+        ASSERT_TRUE(rig.dag->section(num(0))) << c.name;
+        EXPECT_EQ(rig.dag->section(num(0))->transactions.size(), 3u) << c.name;
+        const auto balances = rig.dag->calculate_balances({founder.id_, user.id_}, std::nullopt);
+        EXPECT_EQ(balances.at({user.id_, kToken}), amount("4")) << c.name;
+        EXPECT_EQ(balances.at({founder.id_, kToken}), amount("2")) << c.name;
+    }
+}
+
 TEST(DagSync, FileSectionsOutsideTheRangeAskedAreNotWritten) {
     const Actor<KeyPrivate> founder = new_actor();
     const Served served = serve_files(founder, 40, {{0, 40}});

@@ -306,6 +306,50 @@ TEST(DagVerification, WithoutANetworkIdAnyoneMayFoundTheChain) {
               TransactionProveError::GenesisOnlyZeroSection);
 }
 
+// A change is held digit for digit by the balance at the transaction's
+// place and at every later point of the fold, not only at the top: a reward
+// placed before a transfer of the whole balance away meets the balance
+// still there, and the sum of the two would be rounded.
+TEST(DagVerification, AChangeABalanceAtALaterPointCannotHoldIsInexact) {
+    using T = TransactionType;
+    using E = TransactionProveError;
+    DagRig rig;
+    const Actor<KeyPrivate> network = new_actor();
+    const Actor<KeyPrivate> user = new_actor();
+    const Actor<KeyPrivate> other = new_actor();
+    const Actor<KeyPrivate> giver = new_actor();
+    for (const auto* actor : {&network, &user, &other, &giver}) rig.network.know(*actor);
+    rig.dag->set_minting_authority(network.id_);
+    // 39 digits before the point and 19 after; sent away whole in section 3.
+    const std::string held = "336648100762815390390123822295304634864.7842903136501426013";
+    constexpr std::uint64_t kSentAt = 1700000200000;
+    ASSERT_TRUE(rig.dag->add_transaction(signed_transaction(T::Genesis, network, network.id_, "0", kToken, 0)));
+    ASSERT_TRUE(rig.dag->add_transaction(signed_transaction(T::Minting, network, user.id_, held, kToken, 1)));
+    ASSERT_TRUE(rig.dag->add_transaction(signed_transaction(T::Minting, network, giver.id_, "1", kToken, 1)));
+    ASSERT_TRUE(rig.dag->add_transaction(signed_transaction(T::Regular, user, other.id_, held, kToken, 3, kSentAt)));
+    rig.dag->process_cached(false);
+    const std::string nearly_two = "1." + std::string(59, '9');
+    const std::string tenth_of_smallest = "0." + std::string(58, '0') + "1";
+    struct Case {
+        const char* name;
+        Transaction transaction;
+        E expected;
+    };
+    const std::vector<Case> cases = {
+        {"a reward placed before the transfer in its section",
+         signed_transaction(T::Reward, user, user.id_, nearly_two, kToken, 3, kSentAt - 100000), E::InexactAmount},
+        {"a reward in the section below the transfer",
+         signed_transaction(T::Reward, user, user.id_, nearly_two, kToken, 2, kSentAt - 100000), E::InexactAmount},
+        {"a reward placed after the transfer",
+         signed_transaction(T::Reward, user, user.id_, nearly_two, kToken, 3, kSentAt + 100000), E::NoError},
+        {"a transfer to the sender placed before its transfer away",
+         signed_transaction(T::Regular, giver, user.id_, tenth_of_smallest, kToken, 3, kSentAt - 1), E::InexactAmount},
+        {"a transfer to the sender placed after its transfer away",
+         signed_transaction(T::Regular, giver, user.id_, tenth_of_smallest, kToken, 3, kSentAt + 1), E::NoError},
+    };
+    for (const Case& c : cases) EXPECT_EQ(prove(*rig.dag, c.transaction), c.expected) << c.name;
+}
+
 TEST(DagVerification, UnknownActorsAreRequestedFromPeers) {
     DagRig rig;
     const auto a = new_actor();

@@ -347,12 +347,28 @@ private:
         return lowest ? std::min(*lowest, running) : running;
     }
 
-    // Every balance the transaction changes keeps, at the top, the digits
-    // a balance holds: otherwise the sum would be rounded.
+    // Every balance the transaction changes keeps the digits a balance
+    // holds, at the transaction's place and at every later point up to the
+    // top: a fold summing in the ledger's order would round it otherwise.
     bool exact(const Intent& i) const {
+        const Place place = place_of(i);
         for (const auto& [key, by] : changes(i)) {
-            const auto it = m_balance.find(key);
-            if (significant_digits((it == m_balance.end() ? Amount(0) : it->second) + by) > kExactDigits) return false;
+            const Amount& change_by = by;
+            const auto holds = [&change_by](const Amount& point) {
+                return significant_digits(point + change_by) <= kExactDigits;
+            };
+            Amount running = 0;
+            bool reached = false;
+            for (const auto& [at, entry] : m_entries) {
+                if (!reached && !(at < place)) {
+                    reached = true;
+                    if (!holds(running)) return false;
+                }
+                for (const auto& [changed, change] : changes(entry))
+                    if (changed == key) running += change;
+                if (reached && !holds(running)) return false;
+            }
+            if (!reached && !holds(running)) return false;
         }
         return true;
     }
@@ -1560,7 +1576,10 @@ private:
         case 10: {
             // A transaction its sender signed, its field texts shifted across
             // a boundary: as a forged signature, the whole answer refused.
-            Shifted moved = shifted(c, sound_transfer(c, below, k, i.time), below, now, Road::Received);
+            // A section that holds nothing gives no time to follow: the
+            // shift needs a time of more digits than it moves.
+            const std::uint64_t time = latest == 0 ? now - 3000 : i.time;
+            Shifted moved = shifted(c, sound_transfer(c, below, k, time), below, now, Road::Received);
             injection.kind = moved.intent.kind;
             injection.forged = true;
             target.transactions.insert(moved.transaction);
