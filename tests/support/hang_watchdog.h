@@ -1,0 +1,243 @@
+#pragma once
+
+// A case that hangs tells where. ctest ends a case at its time limit without
+// a word of where it stood; shortly before that limit a thread of the test
+// process writes every thread's stack of the process and of each program it
+// started (gdb, attached for a moment) into the case's output. If the case
+// has still not ended a few seconds before the limit, the thread ends the
+// programs it started and the run, as a failure that names the case.
+//
+// One case per process (ctest's way): the first case's time counts from the
+// process's start (given), as ctest's limit does; later cases of a
+// whole-program run each from their own start. Make it once the process has
+// entered its namespaces: it starts a thread.
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+namespace test_support {
+
+class HangWatchdog : public ::testing::EmptyTestEventListener {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // `limit`: ctest's time limit of a case; the stacks are taken `margin`
+    // before it, and the run ends `last` before it.
+    HangWatchdog(Clock::time_point processStart, std::chrono::seconds limit, std::chrono::seconds margin,
+                 std::chrono::seconds last = std::chrono::seconds(4))
+        : m_limit(limit), m_margin(margin), m_last(last), m_nextStart(processStart) {
+        m_thread = std::thread([this] { watch(); });
+    }
+    ~HangWatchdog() override {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    HangWatchdog(const HangWatchdog&) = delete;
+    HangWatchdog& operator=(const HangWatchdog&) = delete;
+
+    void OnTestStart(const ::testing::TestInfo& info) override {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_case = std::string(info.test_suite_name()) + "." + info.name();
+            m_end = m_nextStart + m_limit;
+            m_armed = true;
+            ++m_generation;
+        }
+        m_changed.notify_all();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_armed = false;
+            m_nextStart = Clock::now();
+        }
+        m_changed.notify_all();
+    }
+
+    // The processes below `root` (children, theirs, ...), parents first.
+    static std::vector<pid_t> descendants(pid_t root) {
+        std::multimap<pid_t, pid_t> children;
+        if (DIR* proc = ::opendir("/proc")) {
+            while (const dirent* entry = ::readdir(proc)) {
+                char* endOfNumber = nullptr;
+                const long pid = std::strtol(entry->d_name, &endOfNumber, 10);
+                if (pid <= 0 || *endOfNumber != '\0') continue;
+                const pid_t parent = parentOf(static_cast<pid_t>(pid));
+                if (parent > 0) children.emplace(parent, static_cast<pid_t>(pid));
+            }
+            ::closedir(proc);
+        }
+        std::vector<pid_t> found;
+        std::vector<pid_t> next{root};
+        while (!next.empty()) {
+            const pid_t at = next.back();
+            next.pop_back();
+            const auto [from, to] = children.equal_range(at);
+            for (auto it = from; it != to; ++it) {
+                found.push_back(it->second);
+                next.push_back(it->second);
+            }
+        }
+        return found;
+    }
+
+    // Every thread's stack of `pid` written to this process's error output,
+    // gdb given at most `limit` for it; false when gdb did not run or
+    // finish in time.
+    static bool writeStacks(pid_t pid, std::chrono::milliseconds limit) {
+        std::fprintf(stderr, "\n--- process %d: %s\n", static_cast<int>(pid), commandOf(pid).c_str());
+        std::fflush(stderr);
+        const std::string target = std::to_string(pid);
+        std::vector<std::string> args{"gdb", "-nx", "-batch", "-p", target,
+                                      "-iex", "set debuginfod enabled off",
+                                      "-ex", "set pagination off",
+                                      "-ex", "thread apply all bt 40"};
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        ::posix_spawn_file_actions_init(&actions);
+        ::posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
+        ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        pid_t gdb = -1;
+        const int spawned = ::posix_spawnp(&gdb, "gdb", &actions, nullptr, argv.data(), environ);
+        ::posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            std::fprintf(stderr, "(no stacks: gdb did not start)\n");
+            return false;
+        }
+        const auto deadline = Clock::now() + limit;
+        int status = 0;
+        while (::waitpid(gdb, &status, WNOHANG) == 0) {
+            if (Clock::now() > deadline) {
+                ::kill(gdb, SIGKILL);
+                ::waitpid(gdb, &status, 0);
+                // A tracer that dies leaves its stopped process stopped.
+                ::kill(pid, SIGCONT);
+                std::fprintf(stderr, "(gdb did not finish within %lld ms)\n", static_cast<long long>(limit.count()));
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - (deadline - limit));
+        std::fprintf(stderr, "(stacks of process %d taken in %lld ms)\n", static_cast<int>(pid),
+                     static_cast<long long>(took.count()));
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    static pid_t parentOf(pid_t pid) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        // "pid (name) state ppid ...": the name may hold spaces and brackets.
+        const auto close = text.rfind(')');
+        if (close == std::string::npos) return -1;
+        std::istringstream rest(text.substr(close + 1));
+        char state = 0;
+        long parent = -1;
+        rest >> state >> parent;
+        return rest ? static_cast<pid_t>(parent) : -1;
+    }
+
+    static std::string commandOf(pid_t pid) {
+        std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline");
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (char& c : text)
+            if (c == '\0') c = ' ';
+        return text.size() > 300 ? text.substr(0, 300) + "..." : text;
+    }
+
+    void watch() {
+        std::unique_lock lock(m_mutex);
+        while (!m_stop) {
+            if (!m_armed) {
+                m_changed.wait(lock);
+                continue;
+            }
+            const unsigned generation = m_generation;
+            const Clock::time_point end = m_end;
+            if (m_changed.wait_until(lock, end - m_margin, [&] { return m_stop || m_generation != generation || !m_armed; }))
+                continue;
+            const std::string name = m_case;
+            lock.unlock();
+            dump(name, end);
+            lock.lock();
+            if (m_changed.wait_until(lock, end - m_last, [&] { return m_stop || m_generation != generation || !m_armed; }))
+                continue;
+            lock.unlock();
+            fail(name);
+        }
+    }
+
+    // The stacks of this process first (it holds the in-process windows and
+    // nodes), then of the programs it started while time is left.
+    void dump(const std::string& name, Clock::time_point end) const {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(m_limit - m_margin).count();
+        std::fflush(stdout);
+        std::fprintf(stderr, "\n=== %s still runs after %lld s, near its limit of %lld s: the stacks of its process "
+                             "and of the programs it started\n",
+                     name.c_str(), static_cast<long long>(seconds), static_cast<long long>(m_limit.count()));
+        const auto left = [&] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(end - m_last - Clock::now());
+        };
+        writeStacks(::getpid(), left());
+        for (const pid_t child : descendants(::getpid())) {
+            if (left() < std::chrono::seconds(2)) {
+                std::fprintf(stderr, "(no time left for the stacks of process %d: %s)\n", static_cast<int>(child),
+                             commandOf(child).c_str());
+                continue;
+            }
+            writeStacks(child, left());
+        }
+        std::fprintf(stderr, "=== end of the stacks of %s\n", name.c_str());
+        std::fflush(stderr);
+    }
+
+    // The programs the case started end with the run: no destructor runs
+    // after this.
+    [[noreturn]] static void fail(const std::string& name) {
+        for (const pid_t child : descendants(::getpid())) ::kill(child, SIGKILL);
+        std::fprintf(stderr, "[  FAILED  ] %s hung (its stacks above); the run ends here\n", name.c_str());
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+
+    const std::chrono::seconds m_limit;
+    const std::chrono::seconds m_margin;
+    const std::chrono::seconds m_last;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    Clock::time_point m_nextStart;
+    Clock::time_point m_end;
+    std::string m_case;
+    unsigned m_generation = 0;
+    bool m_armed = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+} // namespace test_support
