@@ -105,48 +105,88 @@ public:
         return found;
     }
 
-    // Every thread's stack of `pid` written to this process's error output,
-    // gdb given at most `limit` for it; false when gdb did not run or
-    // finish in time.
-    static bool writeStacks(pid_t pid, std::chrono::milliseconds limit) {
-        std::fprintf(stderr, "\n--- process %d: %s\n", static_cast<int>(pid), commandOf(pid).c_str());
-        std::fflush(stderr);
-        const std::string target = std::to_string(pid);
-        std::vector<std::string> args{"gdb", "-nx", "-batch", "-p", target,
-                                      "-iex", "set debuginfod enabled off",
-                                      "-ex", "set pagination off",
-                                      "-ex", "thread apply all bt 40"};
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        ::posix_spawn_file_actions_init(&actions);
-        ::posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
-        ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        pid_t gdb = -1;
-        const int spawned = ::posix_spawnp(&gdb, "gdb", &actions, nullptr, argv.data(), environ);
-        ::posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
-            std::fprintf(stderr, "(no stacks: gdb did not start)\n");
-            return false;
-        }
-        const auto deadline = Clock::now() + limit;
-        int status = 0;
-        while (::waitpid(gdb, &status, WNOHANG) == 0) {
-            if (Clock::now() > deadline) {
-                ::kill(gdb, SIGKILL);
-                ::waitpid(gdb, &status, 0);
-                // A tracer that dies leaves its stopped process stopped.
-                ::kill(pid, SIGCONT);
-                std::fprintf(stderr, "(gdb did not finish within %lld ms)\n", static_cast<long long>(limit.count()));
-                return false;
+    // Every thread's stack of each of `pids` written to this process's error
+    // output in that order, by one gdb each, all at once (a gdb takes
+    // seconds on a loaded machine, most of them reading the program's
+    // symbols); a gdb still at work at `deadline` is stopped, and its
+    // process goes on. The number of processes whose stacks were written.
+    static int writeStacks(const std::vector<pid_t>& pids, Clock::time_point deadline) {
+        struct Dump {
+            pid_t target;
+            std::string command;
+            FILE* out = nullptr;
+            pid_t gdb = -1;
+            int status = 0;
+            bool running = false;
+            bool late = false;
+        };
+        const auto started = Clock::now();
+        std::vector<Dump> dumps;
+        for (const pid_t pid : pids) {
+            Dump dump{pid, commandOf(pid)};
+            dump.out = std::tmpfile();
+            if (dump.out) {
+                const std::string target = std::to_string(pid);
+                std::vector<std::string> args{"gdb", "-nx", "-batch", "-p", target,
+                                              "-iex", "set debuginfod enabled off",
+                                              "-ex", "set pagination off",
+                                              "-ex", "thread apply all bt 40"};
+                std::vector<char*> argv;
+                for (std::string& arg : args) argv.push_back(arg.data());
+                argv.push_back(nullptr);
+                posix_spawn_file_actions_t actions;
+                ::posix_spawn_file_actions_init(&actions);
+                ::posix_spawn_file_actions_adddup2(&actions, ::fileno(dump.out), STDOUT_FILENO);
+                ::posix_spawn_file_actions_adddup2(&actions, ::fileno(dump.out), STDERR_FILENO);
+                ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+                dump.running = ::posix_spawnp(&dump.gdb, "gdb", &actions, nullptr, argv.data(), environ) == 0;
+                ::posix_spawn_file_actions_destroy(&actions);
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            dumps.push_back(std::move(dump));
         }
-        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - (deadline - limit));
-        std::fprintf(stderr, "(stacks of process %d taken in %lld ms)\n", static_cast<int>(pid),
-                     static_cast<long long>(took.count()));
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        for (bool waiting = true; waiting;) {
+            waiting = false;
+            for (Dump& dump : dumps) {
+                if (!dump.running) continue;
+                if (::waitpid(dump.gdb, &dump.status, WNOHANG) != 0) {
+                    dump.running = false;
+                } else if (Clock::now() > deadline) {
+                    ::kill(dump.gdb, SIGKILL);
+                    ::waitpid(dump.gdb, &dump.status, 0);
+                    // A tracer that dies may leave its process stopped.
+                    ::kill(dump.target, SIGCONT);
+                    dump.running = false;
+                    dump.late = true;
+                } else {
+                    waiting = true;
+                }
+            }
+            if (waiting) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
+        int written = 0;
+        for (Dump& dump : dumps) {
+            std::fprintf(stderr, "\n--- process %d: %s\n", static_cast<int>(dump.target), dump.command.c_str());
+            if (!dump.out) {
+                std::fprintf(stderr, "(no stacks: no file for gdb's output)\n");
+                continue;
+            }
+            std::rewind(dump.out);
+            char buffer[4096];
+            for (std::size_t size; (size = std::fread(buffer, 1, sizeof buffer, dump.out)) > 0;)
+                std::fwrite(buffer, 1, size, stderr);
+            std::fclose(dump.out);
+            if (dump.gdb < 0)
+                std::fprintf(stderr, "(no stacks: gdb did not start)\n");
+            else if (dump.late)
+                std::fprintf(stderr, "(gdb did not finish in time)\n");
+            else
+                written += WIFEXITED(dump.status) && WEXITSTATUS(dump.status) == 0;
+        }
+        std::fprintf(stderr, "(the stacks of %zu processes taken in %lld ms)\n", dumps.size(),
+                     static_cast<long long>(took));
+        std::fflush(stderr);
+        return written;
     }
 
 private:
@@ -193,26 +233,17 @@ private:
         }
     }
 
-    // The stacks of this process first (it holds the in-process windows and
-    // nodes), then of the programs it started while time is left.
+    // The stacks of this process (it holds the in-process windows and
+    // nodes) and of the programs it started.
     void dump(const std::string& name, Clock::time_point end) const {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(m_limit - m_margin).count();
         std::fflush(stdout);
         std::fprintf(stderr, "\n=== %s still runs after %lld s, near its limit of %lld s: the stacks of its process "
                              "and of the programs it started\n",
                      name.c_str(), static_cast<long long>(seconds), static_cast<long long>(m_limit.count()));
-        const auto left = [&] {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(end - m_last - Clock::now());
-        };
-        writeStacks(::getpid(), left());
-        for (const pid_t child : descendants(::getpid())) {
-            if (left() < std::chrono::seconds(2)) {
-                std::fprintf(stderr, "(no time left for the stacks of process %d: %s)\n", static_cast<int>(child),
-                             commandOf(child).c_str());
-                continue;
-            }
-            writeStacks(child, left());
-        }
+        std::vector<pid_t> pids{::getpid()};
+        for (const pid_t child : descendants(::getpid())) pids.push_back(child);
+        writeStacks(pids, end - m_last);
         std::fprintf(stderr, "=== end of the stacks of %s\n", name.c_str());
         std::fflush(stderr);
     }

@@ -42,7 +42,7 @@ std::condition_variable g_neverNotified;
 TEST(HangWatchdog, ChildHangs) {
     if (qEnvironmentVariable("MIRELK_TEST_HANG_CHILD") != "1") GTEST_SKIP() << "runs as a child of TheStacksOfAHungCase";
     using namespace std::chrono_literals;
-    test_support::HangWatchdog watchdog(std::chrono::steady_clock::now(), 30s, 24s, 2s);
+    test_support::HangWatchdog watchdog(std::chrono::steady_clock::now(), 50s, 44s, 2s);
     watchdog.OnTestStart(*::testing::UnitTest::GetInstance()->current_test_info());
     QProcess sleeper;
     sleeper.start(QStringLiteral("sleep"), {QStringLiteral("600")});
@@ -69,18 +69,22 @@ TEST(HangWatchdog, TheStacksOfAHungCase) {
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << shown;
     EXPECT_EQ(child.exitCode(), 1) << shown;
 
-    EXPECT_TRUE(output.contains(QStringLiteral("=== HangWatchdog.ChildHangs still runs after 6 s, near its limit of 30 s")))
+    EXPECT_TRUE(output.contains(QStringLiteral("=== HangWatchdog.ChildHangs still runs after 6 s, near its limit of 50 s")))
         << shown;
     // Its own stacks, each thread where it waits.
     EXPECT_TRUE(output.contains(QStringLiteral("--- process %1: ").arg(pid))) << shown;
     EXPECT_TRUE(output.contains(QStringLiteral("caseWaitsForever"))) << shown;
     EXPECT_TRUE(output.contains(QStringLiteral("workerWaitsForever"))) << shown;
-    EXPECT_FALSE(output.contains(QStringLiteral("did not finish within"))) << shown;
+    EXPECT_FALSE(output.contains(QStringLiteral("did not finish in time"))) << shown;
     // The program it started, then ended with it.
     const QRegularExpressionMatch sleeper = QRegularExpression(QStringLiteral("SLEEPER (\\d+)")).match(output);
     ASSERT_TRUE(sleeper.hasMatch()) << shown;
-    EXPECT_TRUE(output.contains(QRegularExpression(QStringLiteral("--- process %1: \\S*sleep 600").arg(sleeper.captured(1)))))
-        << shown;
+    const QRegularExpressionMatch sleeperStacks =
+        QRegularExpression(QStringLiteral("--- process %1: \\S*sleep 600 *\n([^-]|-(?!-- process))*")
+                               .arg(sleeper.captured(1)))
+            .match(output);
+    ASSERT_TRUE(sleeperStacks.hasMatch()) << shown;
+    EXPECT_TRUE(sleeperStacks.captured(0).contains(QStringLiteral("nanosleep"))) << shown;
     EXPECT_TRUE(output.contains(QStringLiteral("=== end of the stacks of HangWatchdog.ChildHangs"))) << shown;
     EXPECT_TRUE(output.contains(QStringLiteral("[  FAILED  ] HangWatchdog.ChildHangs hung"))) << shown;
     // Killed by it: gone, or a zombie until whoever took it over reaps it.

@@ -39,9 +39,9 @@ int main(int argc, char** argv) {
     if (!gui_test::ownMounts())
         std::fprintf(stderr, "note: no network namespace of its own; a node of this case listens on the "
                              "machine's own ports\n");
-    // A case that hangs writes where, 30 s before ctest ends it: gdb takes
-    // a few seconds per process on a loaded machine.
-    test_support::HangWatchdog watchdog(started, std::chrono::seconds(MIRELK_CASE_TIMEOUT_S), std::chrono::seconds(30));
+    // A case that hangs writes where, 40 s before ctest ends it: gdb takes
+    // up to 20 s for this program's stacks on a loaded machine.
+    test_support::HangWatchdog watchdog(started, std::chrono::seconds(MIRELK_CASE_TIMEOUT_S), std::chrono::seconds(40));
     ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
     listeners.Append(&watchdog);
     LogsManager::instance();
