@@ -23,7 +23,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -190,9 +189,21 @@ public:
     }
 
 private:
+    // The text of a file below /proc; empty when the process is gone (a
+    // read of a process that ends meanwhile fails, which the standard
+    // streams would throw for).
+    static std::string procText(pid_t pid, const char* name) {
+        std::string text;
+        const int fd = ::open(("/proc/" + std::to_string(pid) + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return text;
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+        ::close(fd);
+        return text;
+    }
+
     static pid_t parentOf(pid_t pid) {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const std::string text = procText(pid, "stat");
         // "pid (name) state ppid ...": the name may hold spaces and brackets.
         const auto close = text.rfind(')');
         if (close == std::string::npos) return -1;
@@ -204,8 +215,7 @@ private:
     }
 
     static std::string commandOf(pid_t pid) {
-        std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline");
-        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string text = procText(pid, "cmdline");
         for (char& c : text)
             if (c == '\0') c = ' ';
         return text.size() > 300 ? text.substr(0, 300) + "..." : text;
