@@ -8,7 +8,7 @@
 // programs it started and the run, as a failure that names the case.
 //
 // One case per process (ctest's way): the first case's time counts from the
-// process's start (given), as ctest's limit does; later cases of a
+// process's start (processStart()), as ctest's limit does; later cases of a
 // whole-program run each from their own start. Make it once the process has
 // entered its namespaces: it starts a thread.
 
@@ -17,6 +17,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -75,6 +76,30 @@ public:
             m_nextStart = Clock::now();
         }
         m_changed.notify_all();
+    }
+
+    // When this process started, on the steady clock: ctest's limit counts
+    // from there, and loading a large sanitizer program on a loaded machine
+    // may take minutes before main() runs. Now where the system does not say.
+    static Clock::time_point processStart() {
+        const std::string text = procText(::getpid(), "stat");
+        const auto close = text.rfind(')');
+        timespec boot{};
+        const long ticks = ::sysconf(_SC_CLK_TCK);
+        if (close == std::string::npos || ticks <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &boot) != 0) return Clock::now();
+        // The start time is the 20th field after the name, in clock ticks
+        // since the boot.
+        std::istringstream rest(text.substr(close + 2));
+        std::string field;
+        for (int i = 0; i < 20 && rest >> field;) ++i;
+        char* end = nullptr;
+        const unsigned long long started = std::strtoull(field.c_str(), &end, 10);
+        if (!rest || end == field.c_str()) return Clock::now();
+        const auto sinceBoot = std::chrono::seconds(boot.tv_sec) + std::chrono::nanoseconds(boot.tv_nsec);
+        const auto atStart = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+            static_cast<double>(started) / static_cast<double>(ticks)));
+        const auto age = std::chrono::duration_cast<Clock::duration>(sinceBoot) - atStart;
+        return age > Clock::duration::zero() ? Clock::now() - age : Clock::now();
     }
 
     // The processes below `root` (children, theirs, ...), parents first.

@@ -2,7 +2,7 @@
 // run as a child process of this program with a short limit: its output
 // holds the stacks of each of its threads at the place they wait, and of the
 // program it started; that program is ended with it, and the run fails
-// naming the case.
+// naming the case. The process's age counts from its start.
 
 #include <chrono>
 #include <condition_variable>
@@ -42,6 +42,10 @@ std::condition_variable g_neverNotified;
 TEST(HangWatchdog, ChildHangs) {
     if (qEnvironmentVariable("MIRELK_TEST_HANG_CHILD") != "1") GTEST_SKIP() << "runs as a child of TheStacksOfAHungCase";
     using namespace std::chrono_literals;
+    // How long this process has run: its own X server and the suite's window
+    // manager started before this case.
+    const auto age = std::chrono::steady_clock::now() - test_support::HangWatchdog::processStart();
+    std::printf("AGE %lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(age).count()));
     test_support::HangWatchdog watchdog(std::chrono::steady_clock::now(), 50s, 44s, 2s);
     watchdog.OnTestStart(*::testing::UnitTest::GetInstance()->current_test_info());
     QProcess sleeper;
@@ -60,6 +64,7 @@ TEST(HangWatchdog, TheStacksOfAHungCase) {
     env.insert("MIRELK_TEST_HANG_CHILD", "1");
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
+    const auto started = std::chrono::steady_clock::now();
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=HangWatchdog.ChildHangs")});
     ASSERT_TRUE(child.waitForStarted());
     const qint64 pid = child.processId();
@@ -68,6 +73,14 @@ TEST(HangWatchdog, TheStacksOfAHungCase) {
     const std::string shown = output.toStdString();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << shown;
     EXPECT_EQ(child.exitCode(), 1) << shown;
+    // The process's age as the watchdog counts it: from its start, not from
+    // its main().
+    const QRegularExpressionMatch age = QRegularExpression(QStringLiteral("AGE (\\d+)")).match(output);
+    ASSERT_TRUE(age.hasMatch()) << shown;
+    EXPECT_GE(age.captured(1).toLongLong(), 100) << shown;
+    EXPECT_LE(age.captured(1).toLongLong(),
+              std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count())
+        << shown;
 
     EXPECT_TRUE(output.contains(QStringLiteral("=== HangWatchdog.ChildHangs still runs after 6 s, near its limit of 50 s")))
         << shown;

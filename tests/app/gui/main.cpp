@@ -23,7 +23,6 @@
 #include "utils/logs_manager.h"
 
 int main(int argc, char** argv) {
-    const auto started = std::chrono::steady_clock::now();
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     // The X server runs in the namespace the tests were started in, beside
@@ -41,7 +40,8 @@ int main(int argc, char** argv) {
                              "machine's own ports\n");
     // A case that hangs writes where, 40 s before ctest ends it: gdb takes
     // up to 20 s for this program's stacks on a loaded machine.
-    test_support::HangWatchdog watchdog(started, std::chrono::seconds(MIRELK_CASE_TIMEOUT_S), std::chrono::seconds(40));
+    test_support::HangWatchdog watchdog(test_support::HangWatchdog::processStart(),
+                                        std::chrono::seconds(MIRELK_CASE_TIMEOUT_S), std::chrono::seconds(40));
     ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
     listeners.Append(&watchdog);
     LogsManager::instance();
