@@ -134,6 +134,9 @@ QString TarvelController::sendTx(QString walletFrom, QString walletTo, QString c
     switch (outcome->kind) {
     case Kind::Sent:
         LOG_MESSAGE(LogLevel::None, "[Wallet] Transfer sent: {}", outcome->hash);
+        // Before this thread takes the node's queued notice of the sending:
+        // the founder's verdict may come first, and drops the chain's sent record.
+        rememberOwnTransaction(outcome->hash);
         emit sendedTx();
         return QString::fromStdString(outcome->hash);
     case Kind::NoProfile:

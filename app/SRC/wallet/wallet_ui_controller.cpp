@@ -478,14 +478,17 @@ void WalletUIController::newTx(Transaction tx, StatusTrx::StatusTrxType status) 
 
 void WalletUIController::onTxSended(SectionId section_id, std::string hash) {
     const std::optional<Transaction> sent = m_node->dag()->sent_transaction(hash);
+    if (sent && (sent->is_empty() || sent->type() == TransactionType::Reward)) return;
+    // Bounded: a hash leaves once its stored copy is announced.
+    if (m_sentHere.size() >= kSentHereLimit) m_sentHere.clear();
+    // Without the chain's record too: the founder's verdict, which drops it,
+    // may have come before this queued notice, and the stored copy that
+    // follows is still this window's send.
+    m_sentHere.insert(hash);
     if (!sent) {
         LOG_MESSAGE(LogLevel::None, "[Ttt] No tx {} {}", section_id, hash);
         return;
     }
-    if (sent->is_empty() || sent->type() == TransactionType::Reward) return;
-    // Bounded: a hash leaves once its stored copy is announced.
-    if (m_sentHere.size() >= kSentHereLimit) m_sentHere.clear();
-    m_sentHere.insert(hash);
     newTx(*sent, 1);
 }
 

@@ -10,6 +10,8 @@ mirelk_build_paths(${TEST_TARGET}
   MIRELK_TEST_CLIENT_NODE "$<TARGET_FILE:mirelk_test_client_node>"
   MIRELK_GUI_OUTPUT "${_gui_output}")
 add_dependencies(${TEST_TARGET} mirelk)
+# A case still running shortly before ctest's limit writes its stacks (main.cpp).
+target_compile_definitions(${TEST_TARGET} PRIVATE MIRELK_CASE_TIMEOUT_S=${MIRELK_CASE_TIMEOUT})
 # The storage page's and the send flow's cases run beside a founded console node.
 add_dependencies(${TEST_TARGET} mirelk_found_network mirelk_test_client_node)
 # Each case is a process with an X server (and a window manager where it

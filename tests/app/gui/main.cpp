@@ -5,6 +5,7 @@
 // fixed port; every folder the program might write to a fresh one of the
 // test's own.
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "gui_harness.h"
+#include "support/hang_watchdog.h"
 #include "support/own_netns.h"
 #include "support/own_x_server.h"
 #include "support/temp_dir.h"
@@ -36,6 +38,12 @@ int main(int argc, char** argv) {
     if (!gui_test::ownMounts())
         std::fprintf(stderr, "note: no network namespace of its own; a node of this case listens on the "
                              "machine's own ports\n");
+    // A case that hangs writes where, 40 s before ctest ends it: gdb takes
+    // up to 20 s for this program's stacks on a loaded machine.
+    test_support::HangWatchdog watchdog(test_support::HangWatchdog::processStart(),
+                                        std::chrono::seconds(MIRELK_CASE_TIMEOUT_S), std::chrono::seconds(40));
+    ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(&watchdog);
     LogsManager::instance();
 
     const test_support::TempDir home;
@@ -65,5 +73,7 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(MIRELK_GUI_OUTPUT);
     QGuiApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    listeners.Release(&watchdog);
+    return result;
 }

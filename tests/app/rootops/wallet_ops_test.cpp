@@ -11,8 +11,11 @@
 #include "SRC/TarvelController.h"
 #include "SRC/client/client_controller.h"
 #include "SRC/wallet/wallet_ui_controller.h"
+#include "chain/dag.h"
+#include "chain/dag_packets.h"
 #include "utils/logs_manager.h"
 #include "utils/variant_model.h"
+#include "app/gui/ready_chain.h"
 #include "app/rootops/ops_harness.h"
 
 namespace {
@@ -162,6 +165,67 @@ TEST(RootWallet, TransferLinesCarryNoAddressOrAmount) {
         SCOPED_TRACE(secret.toStdString());
         for (const QByteArray& line : lines.split('\n'))
             EXPECT_FALSE(line.contains(secret.toUtf8())) << line.toStdString();
+    }
+}
+
+// The founder's verdict on a transfer may reach the node before this
+// thread has taken the node's queued notice that the transfer went out (on a
+// loaded machine, or at once where this node founded the chain): the
+// verdict still reaches the wallet pages, once, for a transfer from the
+// withdrawal page (sendTx) as from the send page (createTx).
+TEST(RootWallet, AVerdictThatComesBeforeTheSentNoticeReachesThePages) {
+    OpsRun run;
+    ASSERT_TRUE(run.initialised);
+    TarvelController& c = run.controller();
+    const QString system = QString::fromStdString(ops_test::registerProfile(c));
+    ASSERT_FALSE(system.isEmpty());
+    const QString main = QString::fromStdString(ops_test::mainActorId(c));
+    OstrelNode* node = c.node();
+    ASSERT_TRUE(Utils::call_on_owner_thread(node, [node] { return gui_test::makeChainReady(node); }).value_or(false));
+    // The hash of each transfer as the chain sends it, on the node's thread.
+    std::string sentHash;
+    QObject::connect(node, &OstrelNode::dagTxSended, node, [&sentHash](SectionId, std::string hash) { sentHash = hash; },
+                     Qt::DirectConnection);
+
+    struct Row {
+        const char* what;
+        bool withdrawal;
+        TransactionProveError verdict;
+    };
+    const Row rows[] = {
+        {"a withdrawal approved", true, TransactionProveError::NoError},
+        {"a withdrawal refused", true, TransactionProveError::SenderBalanceBelowZero},
+        {"a transfer approved", false, TransactionProveError::NoError},
+        {"a transfer refused", false, TransactionProveError::SenderBalanceBelowZero},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QSignalSpy approved(&c, &TarvelController::dagTxApproved);
+        QSignalSpy refused(&c, &TarvelController::dagTxNotApproved);
+        QSignalSpy sent(&c, &TarvelController::sendedTx);
+        sentHash.clear();
+        if (row.withdrawal) {
+            EXPECT_EQ(callSendTx(c, main, system, "KELT", "1").toStdString(), sentHash);
+        } else {
+            callCreateTx(c, system, "KELT", "1");
+        }
+        ASSERT_EQ(sent.size(), 1);
+        ASSERT_FALSE(sentHash.empty());
+        // The founder's verdict, taken by the node before this thread's
+        // next turn.
+        const std::string hash = sentHash;
+        ASSERT_TRUE(Utils::call_on_owner_thread(node, [node, &hash, &row] {
+                        node->dag()->network_transaction_result({BigNumber(std::string("1"), NumeralBase::Decimal), hash, row.verdict});
+                        return true;
+                    }).value_or(false));
+        QSignalSpy& told = row.verdict == TransactionProveError::NoError ? approved : refused;
+        QSignalSpy& other = row.verdict == TransactionProveError::NoError ? refused : approved;
+        ASSERT_TRUE(root_test::spinUntil([&] { return told.size() > 0; }, 5000));
+        // Nothing more comes on later turns.
+        root_test::spinUntil([] { return false; }, 300);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told.at(0).at(0).toString().toStdString(), hash);
+        EXPECT_EQ(other.size(), 0);
     }
 }
 

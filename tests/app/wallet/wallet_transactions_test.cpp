@@ -135,6 +135,38 @@ TEST(WalletStates, AnOwnTransferGoesThroughItsStates) {
     EXPECT_EQ(watch.complaints(), 0U);
 }
 
+// The node's notice that a transfer went out reaches this thread queued,
+// and may come after the founder's verdict has dropped the chain's record of
+// the sending. The send is still this window's: its stored copy adds no
+// "You have sent" line over the form's verdict, and the verdict is told.
+TEST(WalletStates, ASentNoticeAfterTheVerdictStillKeepsTheSendToTheForm) {
+    WalletNode w;
+    ASSERT_TRUE(w.makeReady({makeTx(TransactionType::Regular, w.network, w.mainActor.id_, "100", 1, 1700000001000)}));
+    Shown s(w);
+    WalletUIController& c = s.c;
+    QSignalSpy approved(&c, &WalletUIController::txApproved);
+    QSignalSpy lines(&c, &WalletUIController::message);
+    const Transaction t = makeTx(TransactionType::Regular, w.mainActor, w.network.id_, "2", 1, 1800000000000);
+    {
+        // Sent and approved on the node's side before this thread hears of
+        // either.
+        const QSignalBlocker held(&w.node());
+        w.dag().add_sent_transaction(t);
+        w.dag().network_transaction_result(TransactionResult{t.section(), t.hash(), TransactionProveError::NoError});
+        spin_for(50);
+    }
+    ASSERT_FALSE(w.dag().sent_transaction(t.hash()).has_value());
+    // What this thread then takes, in the order the node sent it.
+    emit w.node().dagTxSended(t.section(), t.hash());
+    emit w.node().dagTxApproved(t.section(), t.hash());
+    emit w.node().selfTxAdded(t, 0);
+    spin_for(20);
+    ASSERT_EQ(approved.size(), 1);
+    EXPECT_EQ(approved.at(0).at(0).toString(), QString::fromStdString(t.hash()));
+    EXPECT_EQ(lines.size(), 0) << (lines.isEmpty() ? "" : lines.at(0).at(0).toString().toStdString());
+    EXPECT_EQ(statusOf(*c.txs(), t.hash()), "Approved");
+}
+
 TEST(WalletStates, NothingBeforeTheDagIsReady) {
     WalletNode w;
     WalletUIController& c = w.makeController();
