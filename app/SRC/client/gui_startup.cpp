@@ -1,14 +1,18 @@
 #include "SRC/client/gui_startup.h"
 
+#include <future>
 #include <utility>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QMetaObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QStringList>
@@ -81,9 +85,25 @@ void GuiStartup::prepare() {
     // does not decide where the settings live.
     QCoreApplication::setApplicationVersion(TarvelController::kApplicationVersion);
     AppIdentity::migrateSettings(AppIdentity::kLegacyGuiApplication);
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/UI/Images/tarvel_logo.png")));
+    // The first picture read loads every image format plugin: the icon is
+    // read beside the start-up, before the engine's loader thread loads the
+    // QML plugins.
+    std::future<QImage> icon = std::async(std::launch::async, [] { return QImage(QString::fromLatin1(kWindowIcon)); });
 
     registerTypes();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    addModuleImportPath(*m_engine);
+    QWK::registerTypes(m_engine.get());
+    // The first document and the types it uses are read and compiled on the
+    // engine's loader thread while the rest of the start-up runs; load()
+    // takes them from the engine's type cache. Which document it is follows
+    // from the data root, as takeDataDirectory() finds it (the message
+    // window, for a folder another instance holds, is not foreseen).
+    m_firstDocument = std::make_unique<QQmlComponent>(
+        m_engine.get(),
+        QUrl(QString::fromLatin1(DataPathConfig::configuredRoot().isEmpty() ? kSelectRootDocument : kMainDocument)),
+        QQmlComponent::Asynchronous);
+
     // The node reads them as it starts: before the root controller exists.
     NodeOutsideSettings::fromStore().apply();
 
@@ -94,8 +114,6 @@ void GuiStartup::prepare() {
             settings.setValue(QStringLiteral("softwareRendering"), false);
     }
 
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    addModuleImportPath(*m_engine);
     QZXing::registerQMLImageProvider(*m_engine);
     m_engine->addImageProvider(QStringLiteral("blurhash"), new BlurHashImageProvider);
     m_engine->addImageProvider(QStringLiteral("qr"), new SvgImageProvider);
@@ -113,7 +131,6 @@ void GuiStartup::prepare() {
     m_statusBarHelper = std::make_unique<StatusBarHelper>();
     ContextProperties::set(*m_engine, ContextName::StatusBarHelper, m_statusBarHelper.get());
     ContextProperties::set(*m_engine, ContextName::ScreenBrightness, &screenBrightness());
-    QWK::registerTypes(m_engine.get());
     ContextProperties::set(*m_engine, ContextName::IsMessenger, false);
 
     m_holder = std::make_unique<RootControllerHolder>(m_engine.get());
@@ -121,7 +138,12 @@ void GuiStartup::prepare() {
     if (arguments.size() > 1 && PaymentLinkChannel::isLinkArgument(arguments.at(1))) m_link = arguments.at(1);
     m_firstNode = FirstNodeArgument::address(arguments);
     takeDataDirectory();
-    if (m_linkHandedOver) return;
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.get())));
+    if (m_linkHandedOver) {
+        m_firstDocument.reset();
+        return;
+    }
+    if (m_firstDocument->url() != m_document) m_firstDocument.reset();
 
     if (m_firstWindow != FirstWindow::Message) {
         if (m_firstWindow == FirstWindow::Main) createController();
@@ -141,6 +163,18 @@ void GuiStartup::prepare() {
     m_appController = std::make_unique<AppController>(
         m_engine.get(), [this](const QString& folder) { deferredStart(folder); });
     m_quitSignals = std::make_unique<QuitSignals>();
+    // Last: its documents wait for the loader thread, busy with the first one.
+    loadFaces();
+}
+
+// The text and icon faces join the font database before any window exists:
+// a face added later makes each window throw away the layout of every text
+// and lay them all out again, with new font engines, at its next frame.
+void GuiStartup::loadFaces() {
+    for (const char* faces : {"Montserrat", "IcoMoon"}) {
+        const int type = qmlTypeId(kUri, 1, 0, faces);
+        if (type >= 0) m_engine->singletonInstance<QObject*>(type);
+    }
 }
 
 // The data directory is entered first and then locked, so the lock always
@@ -224,6 +258,7 @@ void GuiStartup::receiveLinks(const QString& dataDir) {
 void GuiStartup::load() {
     if (m_linkHandedOver) return;
     m_engine->load(m_document);
+    m_firstDocument.reset();
     const QList<QObject*> roots = m_engine->rootObjects();
     if (roots.isEmpty()) return;
     if (m_firstWindow == FirstWindow::SelectRoot)
@@ -241,6 +276,7 @@ void GuiStartup::shutdown() {
     m_linkChannel.reset();
     m_appController.reset();
     m_document.clear();
+    m_firstDocument.reset();
     if (m_engine) {
         // The windows first: no binding may run while what it reads goes.
         const QList<QObject*> roots = m_engine->rootObjects();

@@ -15,6 +15,7 @@
 class AppController;
 class PaymentLinkChannel;
 class QQmlApplicationEngine;
+class QQmlComponent;
 class QQmlEngine;
 class QuitSignals;
 class RootControllerHolder;
@@ -54,6 +55,7 @@ public:
     static constexpr const char* kMainDocument = "qrc:/Main.qml";
     static constexpr const char* kMessageDocument = "qrc:/UI/MessageWindow.qml";
     static constexpr const char* kSelectRootDocument = "qrc:/UI/SelectRootWindow.qml";
+    static constexpr const char* kWindowIcon = ":/images/UI/Images/tarvel_logo.png";
 
     // The theme singletons and the program's QML types under "Mirelk" 1.0,
     // once per process (prepare calls it; so do the QML tests).
@@ -64,6 +66,8 @@ public:
     static void addModuleImportPath(QQmlEngine& engine);
 
 private:
+    // Creates the singletons that load the interface's faces.
+    void loadFaces();
     void takeDataDirectory();
     void deferredStart(const QString& folder);
     // Where another instance is running: hands it the link, if any.
@@ -74,6 +78,8 @@ private:
     void receiveLinks(const QString& dataDir);
 
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    // The first document, loading ahead of load().
+    std::unique_ptr<QQmlComponent> m_firstDocument;
     std::unique_ptr<StatusBarHelper> m_statusBarHelper;
     std::unique_ptr<RootControllerHolder> m_holder;
     std::unique_ptr<AppController> m_appController;

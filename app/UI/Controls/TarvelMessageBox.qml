@@ -27,12 +27,25 @@ MessageBoxFrame {
         void (typeof appSettings !== "undefined" && appSettings ? appSettings.lang : "")
         return qsTr("Password")
     }
-    readonly property string entered_login: loginField.text.trim()
+    readonly property string entered_login: loginFieldLoader.item ? loginFieldLoader.item.text.trim() : ""
     // Handed over as typed: a password is never altered.
-    readonly property string entered_password: passwordField.text
+    readonly property string entered_password: passwordFieldLoader.item ? passwordFieldLoader.item.text : ""
     property bool use_text_input: false
     property string text_input_placeholder: ""
-    readonly property string entered_text: textField.text.trim()
+    readonly property string entered_text: textFieldLoader.item ? textFieldLoader.item.text.trim() : ""
+
+    // The text fields are made the first time the box asks for them and then
+    // stay, with what was typed, whatever the switches do afterwards: the
+    // many boxes that never ask cost their window no fields.
+    property bool _textFieldMade: false
+    property bool _credentialFieldsMade: false
+    function _makeAskedFields() {
+        _textFieldMade = _textFieldMade || use_text_input
+        _credentialFieldsMade = _credentialFieldsMade || use_required_login_and_password
+    }
+    onUse_text_inputChanged: _makeAskedFields()
+    onUse_required_login_and_passwordChanged: _makeAskedFields()
+    Component.onCompleted: _makeAskedFields()
 
     // What a caller declares inside the box goes into the dialog as it
     // stands, not into the frame's rows.
@@ -42,12 +55,16 @@ MessageBoxFrame {
     signal cancel()
 
     function clearLogin() {
-        loginField.text = ""
-        passwordField.text = ""
-        textField.text = ""
+        for (const field of [loginFieldLoader.item, passwordFieldLoader.item, textFieldLoader.item]) {
+            if (field)
+                field.text = ""
+        }
     }
 
-    onClosed: passwordField.text = ""
+    onClosed: {
+        if (passwordFieldLoader.item)
+            passwordFieldLoader.item.text = ""
+    }
 
     TarvelCheckBox {
         id: biometricBox
@@ -58,30 +75,39 @@ MessageBoxFrame {
         checked: false
         text: box.biometric_question_text
     }
-    TarvelTextField {
-        id: textField
-        objectName: "textField"
+    Loader {
+        id: textFieldLoader
         Layout.fillWidth: true
         Layout.preferredHeight: 40
         visible: box.use_text_input
-        placeholderText: box.text_input_placeholder
+        active: box._textFieldMade
+        sourceComponent: TarvelTextField {
+            objectName: "textField"
+            placeholderText: box.text_input_placeholder
+        }
     }
-    TarvelTextField {
-        id: loginField
-        objectName: "loginField"
+    Loader {
+        id: loginFieldLoader
         Layout.fillWidth: true
         Layout.preferredHeight: 40
         visible: box.use_required_login_and_password
-        placeholderText: box.login_placeholder_text
+        active: box._credentialFieldsMade
+        sourceComponent: TarvelTextField {
+            objectName: "loginField"
+            placeholderText: box.login_placeholder_text
+        }
     }
-    TarvelTextField {
-        id: passwordField
-        objectName: "passwordField"
+    Loader {
+        id: passwordFieldLoader
         Layout.fillWidth: true
         Layout.preferredHeight: 40
         visible: box.use_required_login_and_password
-        placeholderText: box.password_placeholder_text
-        echoMode: TextInput.Password
+        active: box._credentialFieldsMade
+        sourceComponent: TarvelTextField {
+            objectName: "passwordField"
+            placeholderText: box.password_placeholder_text
+            echoMode: TextInput.Password
+        }
     }
 
     footer: Item {

@@ -39,7 +39,19 @@ TarvelPage {
         Qt.callLater(waiter.destroy)
     }
 
-    Component.onCompleted: if (converted()) finish()
+    Component.onCompleted: {
+        _watchingClient = true
+        if (converted())
+            finish()
+    }
+
+    // The node's set-up, which comes once its storage is converted, puts its
+    // client controller in place of the stand-in: the waiter looks again at
+    // that moment rather than at its next poll, so that the page below
+    // shows as soon as the node is ready.
+    property bool _watchingClient: false
+    readonly property var _client: typeof uiController !== "undefined" ? uiController : null
+    on_ClientChanged: if (_watchingClient && !_done && converted()) finish()
 
     // Takes every press and wheel turn: nothing below can be used and the
     // window cannot be dragged by the waiter.

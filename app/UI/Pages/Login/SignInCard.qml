@@ -562,17 +562,21 @@ TarvelPage {
         objectName: "cardPicture"
         anchors.fill: cardContent
         sourceItem: cardContent
-        hideSource: cardBlur.visible
+        hideSource: cardBlur.active
         visible: false
     }
-    FastBlur {
+    // Made only while it shows: the blur builds its passes as it is made,
+    // a cost the card's first frame need not carry.
+    Loader {
         id: cardBlur
         objectName: "cardBlur"
         anchors.fill: cardContent
-        source: cardPicture
-        radius: 22
-        visible: page.visibleRegistationNotification
-                 && GraphicsInfo.api !== GraphicsInfo.Software
+        active: page.visibleRegistationNotification
+                && GraphicsInfo.api !== GraphicsInfo.Software
+        sourceComponent: FastBlur {
+            source: cardPicture
+            radius: 22
+        }
     }
 
     // The acknowledgement before a profile is made.
