@@ -6,6 +6,7 @@
 // its exit on the route. A proxy chain whose exit dies no longer offers that
 // exit.
 
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,10 +74,14 @@ TEST(VpnPageChain, GermanyViaAProxyConnectsShowsTheRouteCountsBytesAndDisconnect
     }
     ASSERT_GT(first, 0) << out.text();
     ASSERT_TRUE(chain.bytesPass(1 << 20));
+    // Lines written while the megabyte still passed may come first: read on
+    // until one counts it, for at most 40 s.
     long long later = first;
-    for (auto line = out.wait("PAGE Connected ", 40000); line; line = out.wait("PAGE Connected ", 40000)) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    for (auto line = out.wait("PAGE Connected ", 40000); line && std::chrono::steady_clock::now() < until;
+         line = out.wait("PAGE Connected ", 40000)) {
         later = parsePage(*line).download;
-        if (later > first) break;
+        if (later > first + (1 << 19)) break;
     }
     EXPECT_GT(later, first + (1 << 19)) << out.text();
 
