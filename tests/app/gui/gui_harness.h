@@ -41,6 +41,12 @@ inline bool& xAvailable() {
     return available;
 }
 
+// When main() began: a case's process started before it.
+inline std::chrono::steady_clock::time_point& mainStart() {
+    static std::chrono::steady_clock::time_point start;
+    return start;
+}
+
 // Whether the process runs in network and mount namespaces of its own
 // (main.cpp), where a case may mount a small disk for its data folder.
 inline bool& ownMounts() {

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gui_harness.h"
 #include "support/hang_watchdog.h"
 
 namespace {
@@ -42,10 +43,14 @@ std::condition_variable g_neverNotified;
 TEST(HangWatchdog, ChildHangs) {
     if (qEnvironmentVariable("MIRELK_TEST_HANG_CHILD") != "1") GTEST_SKIP() << "runs as a child of TheStacksOfAHungCase";
     using namespace std::chrono_literals;
-    // How long this process has run: its own X server and the suite's window
-    // manager started before this case.
-    const auto age = std::chrono::steady_clock::now() - test_support::HangWatchdog::processStart();
-    std::printf("AGE %lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(age).count()));
+    // How long this process has run, and how long since its main() began:
+    // the loading of the program came before that.
+    const auto now = std::chrono::steady_clock::now();
+    const auto us = [](auto span) {
+        return static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(span).count());
+    };
+    std::printf("AGE %lld MAIN %lld\n", us(now - test_support::HangWatchdog::processStart()),
+                us(now - gui_test::mainStart()));
     test_support::HangWatchdog watchdog(std::chrono::steady_clock::now(), 50s, 44s, 2s);
     watchdog.OnTestStart(*::testing::UnitTest::GetInstance()->current_test_info());
     QProcess sleeper;
@@ -62,6 +67,9 @@ TEST(HangWatchdog, TheStacksOfAHungCase) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("MIRELK_TEST_HANG_CHILD", "1");
+    // This process's X server: one the child started from this process's
+    // namespace would not be reachable from the child's own.
+    env.insert("MIRELK_GUI_DISPLAY", qEnvironmentVariable("DISPLAY"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     const auto started = std::chrono::steady_clock::now();
@@ -75,11 +83,11 @@ TEST(HangWatchdog, TheStacksOfAHungCase) {
     EXPECT_EQ(child.exitCode(), 1) << shown;
     // The process's age as the watchdog counts it: from its start, not from
     // its main().
-    const QRegularExpressionMatch age = QRegularExpression(QStringLiteral("AGE (\\d+)")).match(output);
+    const QRegularExpressionMatch age = QRegularExpression(QStringLiteral("AGE (\\d+) MAIN (\\d+)")).match(output);
     ASSERT_TRUE(age.hasMatch()) << shown;
-    EXPECT_GE(age.captured(1).toLongLong(), 100) << shown;
+    EXPECT_GT(age.captured(1).toLongLong(), age.captured(2).toLongLong()) << shown;
     EXPECT_LE(age.captured(1).toLongLong(),
-              std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count())
+              std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count())
         << shown;
 
     EXPECT_TRUE(output.contains(QStringLiteral("=== HangWatchdog.ChildHangs still runs after 6 s, near its limit of 50 s")))

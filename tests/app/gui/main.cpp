@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <QGuiApplication>
@@ -23,13 +24,20 @@
 #include "utils/logs_manager.h"
 
 int main(int argc, char** argv) {
+    gui_test::mainStart() = std::chrono::steady_clock::now();
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     // The X server runs in the namespace the tests were started in, beside
     // the other cases' servers: Xvfb picks a free display by its abstract
     // socket, which another network namespace would not see, and would then
     // take over the socket file of a display in use.
-    const test_support::OwnXServer xServer;
+    // A case's child half may be given its parent's X server: started
+    // from the parent's namespace, a server of its own would pick its
+    // display by sockets nobody else sees.
+    const char* given = std::getenv("MIRELK_GUI_DISPLAY");
+    std::optional<test_support::OwnXServer> ownServer;
+    if (!given || !*given) ownServer.emplace();
+    const std::string display = ownServer ? ownServer->display() : std::string(given);
     // Before any thread starts: the threads made later stay in it. The
     // program reaches its X server through the server's socket file. The
     // mounts are the process's own too: a case may give its data folder a
@@ -56,19 +64,19 @@ int main(int argc, char** argv) {
     ::setenv("HOME", home.path().c_str(), 1);
     ::unsetenv("TARVEL_DATA_ROOT");
 
-    if (xServer.display().empty()) {
+    if (display.empty()) {
         // Without Xvfb the cases skip; an Xvfb that does not start is a fault.
         if (test_support::OwnXServer::on_path("Xvfb").empty()) {
             std::fprintf(stderr, "No X server of the tests (%s): the window tests are skipped\n",
-                         xServer.error().c_str());
+                         ownServer->error().c_str());
             gui_test::xAvailable() = false;
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         } else {
-            std::fprintf(stderr, "The tests' X server did not start: %s\n", xServer.error().c_str());
+            std::fprintf(stderr, "The tests' X server did not start: %s\n", ownServer->error().c_str());
             return 1;
         }
     } else {
-        ::setenv("DISPLAY", xServer.display().c_str(), 1);
+        ::setenv("DISPLAY", display.c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
     std::filesystem::create_directories(MIRELK_GUI_OUTPUT);
