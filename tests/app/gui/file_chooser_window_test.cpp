@@ -76,7 +76,7 @@ bool clickOn(QQuickWindow* window, QQuickItem* item, const QStringList& click = 
 bool settle(QQuickWindow* window) {
     if (!spinUntil([&] { return window->isExposed(); }, 15000)) return false;
     spinUntil([] { return false; }, 300);
-    return gui_test::xdotool({"windowactivate", "--sync", QString::number(window->winId())});
+    return gui_test::activate(window);
 }
 
 bool typeText(const QString& text) { return gui_test::xdotool({"type", "--delay", "40", text}); }

@@ -173,6 +173,18 @@ inline bool xdotool(const QStringList& arguments) {
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+// The window made the active one by the window manager. A window shown a
+// moment ago may not be managed yet on a loaded machine, and the request
+// then fails or goes unanswered: asked again a few times.
+inline bool activate(QQuickWindow* window) {
+    const QString id = QString::number(window->winId());
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (xdotool({"windowactivate", "--sync", id}) && spinUntil([&] { return window->isActive(); }, 3000))
+            return true;
+    }
+    return false;
+}
+
 // A press-drag-release with `button` from `from` by `by`, in screen pixels.
 inline bool dragWith(int button, QPoint from, QPoint by) {
     const QString b = QString::number(button);

@@ -126,7 +126,7 @@ TEST_F(NewUserReal, WithNoPeerEveryWaitingPageSaysWhyAndHowToJoin) {
     TarvelController* controller = startup.controller();
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(spinUntil([&] { return controller->nodeInitialised(); }, 60000)) << "the node's set-up";
-    ASSERT_TRUE(gui_test::xdotool({"windowactivate", "--sync", QString::number(window->winId())}));
+    ASSERT_TRUE(gui_test::activate(window));
 
     // Registration at the card, typed.
     QQuickItem* login = nullptr;

@@ -175,7 +175,7 @@ TEST_F(SettingsAccountReal, SignInChangeLoginAndPasswordVisitTheAccountPagesAndS
         ASSERT_NE(window, nullptr) << run.warnings().join("\n").toStdString();
         ASSERT_TRUE(run.shown());
         ASSERT_TRUE(spinUntil([&] { return controller->nodeInitialised(); }, 60000)) << "the node's set-up";
-        ASSERT_TRUE(gui_test::xdotool({"windowactivate", "--sync", QString::number(window->winId())}));
+        ASSERT_TRUE(gui_test::activate(window));
 
         QQuickItem* menuSettings = nullptr;
         registerAtTheCard(window, oldPassword, menuSettings);
@@ -365,7 +365,7 @@ TEST_F(SettingsAccountReal, ExportTheProfileAsAFileIntoTheFolderChosenAtHome) {
     ASSERT_NE(window, nullptr) << run.warnings().join("\n").toStdString();
     ASSERT_TRUE(run.shown());
     ASSERT_TRUE(spinUntil([&] { return controller->nodeInitialised(); }, 60000)) << "the node's set-up";
-    ASSERT_TRUE(gui_test::xdotool({"windowactivate", "--sync", QString::number(window->winId())}));
+    ASSERT_TRUE(gui_test::activate(window));
     QQuickItem* menuSettings = nullptr;
     registerAtTheCard(window, password, menuSettings);
     if (HasFatalFailure()) return;

@@ -115,7 +115,7 @@ TEST_F(SettingsPageReal, SignInOpenSettingsVisitAboutAndSwitchToGerman) {
     ASSERT_NE(window, nullptr) << run.warnings().join("\n").toStdString();
     ASSERT_TRUE(run.shown());
     ASSERT_TRUE(spinUntil([&] { return controller->nodeInitialised(); }, 60000)) << "the node's set-up";
-    ASSERT_TRUE(gui_test::xdotool({"windowactivate", "--sync", QString::number(window->winId())}));
+    ASSERT_TRUE(gui_test::activate(window));
 
     // Registration at the login card, as a user types it.
     QQuickItem* login = nullptr;

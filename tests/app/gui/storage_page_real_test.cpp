@@ -281,8 +281,7 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     window->requestActivate();
     QQuickItem* card = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (card = shownItem(window, "loginPage")) != nullptr; }, 30000));
-    ASSERT_TRUE(gui_test::xdotool({"windowactivate", "--sync",
-                                   QString::number(static_cast<qulonglong>(window->winId()))}));
+    ASSERT_TRUE(gui_test::activate(window));
     spinUntil([] { return false; }, 1500);
     const QString password = QStringLiteral("Tr0ub4dour-pass");
     ASSERT_TRUE(typeText(QStringLiteral("alice")));

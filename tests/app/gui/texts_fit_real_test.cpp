@@ -243,7 +243,7 @@ protected:
         ASSERT_TRUE(m_run->shown());
         ASSERT_TRUE(spinUntil([&] { return m_controller->nodeInitialised(); }, 60000)) << "the node's set-up";
         ASSERT_EQ(m_controller->uiController()->resolvedLanguage(), language);
-        ASSERT_TRUE(gui_test::xdotool({"windowactivate", "--sync", QString::number(m_window->winId())}));
+        ASSERT_TRUE(gui_test::activate(m_window));
         ASSERT_TRUE(spinUntil([&] { return gui_test::shownItem(m_window, "loginField") != nullptr; }, 30000));
         ASSERT_TRUE(spinUntil([&] { return !gui_test::shownItem(m_window, "loginWaiter"); }, 30000));
     }

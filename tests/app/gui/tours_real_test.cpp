@@ -346,7 +346,7 @@ TEST_P(ToursReal, EachTourStepByStepClearOfThePageAndPointingAtItsItem) {
     ASSERT_NE(m_window, nullptr) << run.warnings().join("\n").toStdString();
     ASSERT_TRUE(run.shown());
     ASSERT_TRUE(spinUntil([&] { return controller->nodeInitialised(); }, 60000)) << "the node's set-up";
-    ASSERT_TRUE(gui_test::xdotool({"windowactivate", "--sync", QString::number(m_window->winId())}));
+    ASSERT_TRUE(gui_test::activate(m_window));
     m_window->resize(1280, 800);
     ASSERT_TRUE(spinUntil([&] { return m_window->width() == 1280 && m_window->height() == 800; }, 10000))
         << m_window->width() << "×" << m_window->height();

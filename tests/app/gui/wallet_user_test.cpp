@@ -167,7 +167,7 @@ void keepBothThemesAndWidths(gui_test::WindowRun& run, QQuickWindow* window, con
     spinUntil([&] { return window->width() == 1280; }, 5000);
     // The window manager places the window again: clicks aim once it is.
     spinUntil([] { return false; }, 1000);
-    gui_test::xdotool({"windowactivate", "--sync", QString::number(window->winId())});
+    gui_test::activate(window);
     gui_test::xdotool({"mousemove", "--sync", "0", "0"});
     spinUntil([] { return false; }, 300);
 }
@@ -227,7 +227,7 @@ TEST_F(WalletUser, TheFoundersWindowShowsItsCoinsWithoutAPeer) {
     QQuickItem* loginPage = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (loginPage = shownItem(window, "loginPage")) != nullptr; }, 30000));
     ASSERT_TRUE(spinUntil([&] { return !shownItem(window, "loginWaiter"); }, 30000));
-    ASSERT_TRUE(gui_test::xdotool({"windowactivate", "--sync", QString::number(window->winId())}));
+    ASSERT_TRUE(gui_test::activate(window));
     ASSERT_TRUE(clickOn(window, shownItem(window, "loginField")));
     ASSERT_TRUE(type(login));
     ASSERT_TRUE(keys({"Tab"}));
@@ -282,7 +282,7 @@ TEST_F(WalletUser, DepositShowsTheFirstWalletAtOnceAndItsListReads) {
     QQuickItem* field = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (field = shownItem(window, "loginField")) != nullptr; }, 30000));
     ASSERT_TRUE(spinUntil([&] { return !shownItem(window, "loginWaiter"); }, 30000));
-    ASSERT_TRUE(gui_test::xdotool({"windowactivate", "--sync", QString::number(window->winId())}));
+    ASSERT_TRUE(gui_test::activate(window));
     ASSERT_TRUE(clickOn(window, field));
     ASSERT_TRUE(type(QStringLiteral("alice")));
     ASSERT_TRUE(keys({"Tab"}));

@@ -71,17 +71,6 @@ QObject* windowObject(QQuickWindow* window, const char* name) {
     return window->findChild<QObject*>(QString::fromLatin1(name));
 }
 
-// The window made the active one by the window manager.
-bool activate(QQuickWindow* window) {
-    const QString id = QString::number(window->winId());
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (gui_test::xdotool({"windowactivate", "--sync", id})
-            && spinUntil([&] { return window->isActive(); }, 3000))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 class WindowLayers : public gui_test::ManagedDisplayStoreTest {
@@ -101,7 +90,7 @@ TEST_F(WindowLayers, TheWindowManagersCloseWithTheTunnelUpAsksFirst) {
     ASSERT_TRUE(main.run->shown());
     ASSERT_TRUE(spinUntil([&] { return windowObject(main.window(), "waiter") == nullptr; }));
     if (auto* login = main.window()->findChild<QQuickItem*>(QStringLiteral("loginPage"))) login->setVisible(false);
-    ASSERT_TRUE(activate(main.window()));
+    ASSERT_TRUE(gui_test::activate(main.window()));
     // openbox's Alt+F4: the window is asked to close, as by its caption.
     ASSERT_TRUE(gui_test::xdotool({"key", "--clearmodifiers", "alt+F4"}));
     QObject* dialog = windowObject(main.window(), "quitVpnBox");
@@ -150,7 +139,7 @@ TEST_F(WindowLayers, FullScreenQrCodeAndBack) {
     EXPECT_EQ(image.size() / image.devicePixelRatio(), screen.size());
     EXPECT_TRUE(gui_test::notBlank(image, sceneRect(main.window(), "qrAddress"), QColor("#0D0A20")));
 
-    ASSERT_TRUE(activate(main.window()));
+    ASSERT_TRUE(gui_test::activate(main.window()));
     ASSERT_TRUE(gui_test::xdotool({"key", "Escape"}));
     EXPECT_TRUE(spinUntil([&] { return main.window()->visibility() == QWindow::Maximized; }, 10000))
         << main.window()->visibility();
