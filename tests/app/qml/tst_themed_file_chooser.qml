@@ -68,6 +68,30 @@ TestCase {
         verify(list)
         return list
     }
+    // The rows shown, each by its name and place.
+    function rowPlaces() {
+        const list = rows()
+        const places = []
+        for (let i = 0; i < list.contentItem.children.length; ++i) {
+            const row = list.contentItem.children[i]
+            if (row.objectName === "fileChooserRow" && row.visible)
+                places.push(row.fileName + "@" + row.y)
+        }
+        return places.sort().join(" ")
+    }
+    // Until the list holds `count` rows that keep their places for 200 ms.
+    function waitForStillRows(count) {
+        tryVerify(() => rows().count === count, 5000, "rows " + rows().count)
+        let before = rowPlaces()
+        for (let i = 0; i < 50; ++i) {
+            wait(200)
+            const now = rowPlaces()
+            if (now === before && rows().count === count)
+                return
+            before = now
+        }
+        fail("the rows never stood still: " + before)
+    }
     function rowNamed(name) {
         const list = rows()
         let found = null
@@ -115,9 +139,10 @@ TestCase {
         keyClick(Qt.Key_Backspace)
         tryCompare(made, "currentFolder", url(folder))
         verify(!part("fileChooserAccept").enabled, "nothing picked yet")
-        // The folder is listed again on its own thread: a click before the
-        // listing is whole may land on a row that then moves.
-        tryVerify(() => rows().count === 4, 5000, "rows " + rows().count)
+        // The folder is listed again on its own thread: a click or key
+        // before the listing is whole and still may land on a row that then
+        // moves.
+        waitForStillRows(4)
         mouseClick(rowNamed("b.png"))
         compare(String(made.selectedFile), url(folder + "/b.png"))
         keyClick(Qt.Key_Down)
