@@ -18,7 +18,7 @@ namespace {
 
 constexpr qsizetype kMaxVisitIdLength = 64;
 
-// Owned by the facade for the rest of the process once created.
+// Owned by the facade from the set-up until the application object goes.
 std::atomic<AppsFlyerClient*> g_appsFlyer{nullptr};
 std::atomic<MixpanelClient*> g_mixpanel{nullptr};
 // Calls handed to the main thread and not yet run: while there are any, a
@@ -45,6 +45,14 @@ void onMainThread(Work work) {
         Qt::QueuedConnection);
 }
 
+// Each client's network manager runs a thread of its own; left running past
+// the application object, that thread meets the process's exit half torn
+// down. So the clients go (and their threads are joined) as it goes.
+void releaseClients() {
+    delete g_appsFlyer.exchange(nullptr);
+    delete g_mixpanel.exchange(nullptr);
+}
+
 QString checkedVisitId(const QString& text) {
     const QString trimmed = text.trimmed();
     return trimmed.size() > kMaxVisitIdLength ? QString() : trimmed;
@@ -65,6 +73,7 @@ void AppAnalytics::setProvider(IAppAnalyticsProvider* provider) { g_override.sto
 
 void AppAnalytics::setup() {
     const QSettings store;
+    if (g_appsFlyer.load() == nullptr && g_mixpanel.load() == nullptr) qAddPostRoutine(releaseClients);
     if (g_appsFlyer.load() == nullptr) {
         auto* client = new AppsFlyerClient(
             checkedServiceUrl(store.value(QStringLiteral("analytics/attributionUrl")).toString(),

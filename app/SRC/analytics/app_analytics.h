@@ -24,7 +24,8 @@ public:
     AppAnalytics() = delete;
 
     // Creates and initialises both clients once and has the product client
-    // flush its queue when the application is about to quit. Main thread.
+    // flush its queue when the application is about to quit; the clients go
+    // with the application object. Main thread.
     static void setup();
 
     static IAppAnalyticsProvider* provider();

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include <QProcess>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "SRC/analytics/apps_flyer_client.h"
 #include "SRC/analytics/i_app_analytics_provider.h"
 #include "SRC/analytics/mixpanel_client.h"
+#include "app/outside/analytics_teardown_child.h"
 #include "app/outside/helpers.h"
 #include "support/http_test_server.h"
 
@@ -176,6 +178,21 @@ TEST(AnalyticsFacade, CallsFromAWorkerRunOnTheMainThreadInOrder) {
     for (int i = 0; i < 20; ++i) expected << QStringLiteral("w%1").arg(i);
     expected << QStringLiteral("main");
     EXPECT_EQ(order, expected);
+}
+
+// The clients' network threads must not outlive the application object:
+// left running into the process's exit, they meet a half torn-down process.
+TEST(AnalyticsFacade, TheClientsAndTheirThreadsGoWithTheApplicationObject) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MIRELK_TEST_ANALYTICS_TEARDOWN_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), outside_test::kTeardownClean)
+        << "3: no network thread was seen while the clients sent, 4: a client was left, 5: a network thread was left";
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The outside-service clients under a core application, with the program's
 // settings identity and every folder it might write to (settings, cache,
 // runtime) fresh ones of the test's own. The same binary is the child of
-// the installer tests when MIRELK_TEST_INSTALL_CHILD names its folder.
+// the installer tests when MIRELK_TEST_INSTALL_CHILD names its folder, and
+// the analytics teardown case's child when MIRELK_TEST_ANALYTICS_TEARDOWN_CHILD
+// is set.
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,12 +13,15 @@
 #include <gtest/gtest.h>
 
 #include "SRC/app_identity.h"
+#include "app/outside/analytics_teardown_child.h"
 #include "app/outside/install_child.h"
 #include "support/temp_dir.h"
 #include "utils/logs_manager.h"
 
 int main(int argc, char** argv) {
     if (const char* folder = std::getenv("MIRELK_TEST_INSTALL_CHILD")) return outside_test::runInstallChild(argc, argv, folder);
+    if (std::getenv("MIRELK_TEST_ANALYTICS_TEARDOWN_CHILD") != nullptr)
+        return outside_test::runAnalyticsTeardownChild(argc, argv);
 
     ::testing::InitGoogleTest(&argc, argv);
     LogsManager::instance();
