@@ -33,7 +33,8 @@ public:
     static std::shared_ptr<ThreadPoolBoost> dfs_pool(std::size_t threads);
     static std::shared_ptr<ThreadPoolBoost> chain_pool(std::size_t threads);
     static std::shared_ptr<ThreadPoolBoost> dag_pool(std::size_t threads);
-    // Stops and drops the three shared pools, then waits one second.
+    // Stops the three shared pools, waits for their threads and one second
+    // more, then drops them; until then a getter answers the stopped pool.
     static void release_all();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -11,8 +12,8 @@
 
 namespace {
 
-// Guards the three shared slots. Held only for a pointer copy, except during
-// release_all's one-second wait.
+// Guards the three shared slots. Held only for a pointer copy or a pool's
+// creation, never while a pool's threads are waited for.
 class SpinLock {
 public:
     void lock() {
@@ -88,13 +89,25 @@ std::shared_ptr<ThreadPoolBoost> ThreadPoolBoost::dag_pool(std::size_t threads) 
 }
 
 void ThreadPoolBoost::release_all() {
+    constexpr std::shared_ptr<ThreadPoolBoost> SharedPools::*kSlots[] = {&SharedPools::dfs, &SharedPools::chain,
+                                                                          &SharedPools::dag};
     SharedPools& pools = shared_pools();
-    std::lock_guard guard(pools.lock);
-    for (auto slot : {&SharedPools::dfs, &SharedPools::chain, &SharedPools::dag}) {
-        auto& pool = pools.*slot;
-        if (!pool) continue;
-        pool->stop();
-        pool.reset();
+    std::shared_ptr<ThreadPoolBoost> stopped[std::size(kSlots)];
+    {
+        std::lock_guard guard(pools.lock);
+        for (std::size_t i = 0; i < std::size(kSlots); ++i) {
+            stopped[i] = pools.*kSlots[i];
+            if (stopped[i]) stopped[i]->stop();
+        }
     }
+    // The wait is outside the lock, and the stopped pools stay in their slots
+    // through it: a running task that asks for its pool gets the stopped one,
+    // which drops what it posts, instead of spinning on the lock while this
+    // thread waits for it to end.
+    for (const auto& pool : stopped)
+        if (pool) pool->join();
     std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::lock_guard guard(pools.lock);
+    for (std::size_t i = 0; i < std::size(kSlots); ++i)
+        if (pools.*kSlots[i] == stopped[i]) (pools.*kSlots[i]).reset();
 }

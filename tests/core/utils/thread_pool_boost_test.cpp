@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "support/isolated.h"
@@ -91,5 +93,32 @@ TEST(ThreadPoolBoost, ReleaseStopsPoolsAndWaits) {
         std::promise<void> done;
         fresh->post([&] { done.set_value(); });
         EXPECT_EQ(done.get_future().wait_for(30s), std::future_status::ready);
+    });
+}
+
+// A task still running when the release begins may ask for its pool (to post
+// the next step of its work). The release waits for that task to end, so the
+// ask must not wait on the release in turn, and what it posts must not run.
+TEST(ThreadPoolBoost, ATaskThatAsksForItsPoolDuringTheReleaseEndsAndItsPostIsDropped) {
+    RUN_ISOLATED({
+        // A hang here is this case's failure: the child dies of the alarm.
+        ::alarm(30);
+        std::promise<void> started;
+        std::atomic<bool> releasing{false};
+        std::atomic<bool> asked{false};
+        std::atomic<bool> posted_ran{false};
+        ThreadPoolBoost::dfs_pool(1)->post([&] {
+            started.set_value();
+            while (!releasing) std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(500ms);
+            ThreadPoolBoost::dfs_pool(1)->post([&] { posted_ran = true; });
+            asked = true;
+        });
+        started.get_future().wait();
+        releasing = true;
+        ThreadPoolBoost::release_all();
+        EXPECT_TRUE(asked);
+        std::this_thread::sleep_for(100ms);
+        EXPECT_FALSE(posted_ran);
     });
 }
