@@ -90,18 +90,22 @@ std::string Dag::send(const std::string& packed, MessageType type, SendMode mode
 
 void Dag::post_job(const std::shared_ptr<ThreadPoolBoost>& pool, std::function<void()> task) {
     if (!jobs_.begin()) return;
-    pool->post([this, task = std::move(task)] {
+    // The token ends the job's count whether the pool runs the job or drops
+    // it (a stopped pool drops what is posted to it, and lets it go with
+    // the pool).
+    auto token = std::shared_ptr<void>(nullptr, [this](void*) { jobs_.end(); });
+    pool->post([this, token = std::move(token), task = std::move(task)] {
         try {
             task();
         } catch (const std::exception& e) {
             LOG_MESSAGE(LogLevel::Critical, "[Dag] Synchronisation job failed: {}", e.what());
         }
-        jobs_.end();
     });
 }
 
 void Dag::wait_jobs() {
-    // A stopped pool drops what it has queued: its jobs never come.
+    // A job a stopped pool dropped ends only as that pool goes: the wait is
+    // bounded for a pool someone still holds.
     (void)jobs_.wait_for(std::chrono::seconds(30));
 }
 
