@@ -3,6 +3,7 @@
 // serving of section files, sections, controls and light packages, and the
 // intake of what peers answer (checked before anything is written).
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,10 +21,12 @@
 #include "dag_test_support.h"
 #include "utils/json_convert.h"
 #include "utils/message_pack.h"
+#include "utils/thread_pool_boost.h"
 
 #include <QByteArray>
 
 #include "support/file_text.h"
+#include "support/isolated.h"
 #include "support/log_capture.h"
 
 using namespace dag_test;
@@ -370,6 +373,25 @@ TEST(DagSync, FileSectionsAreServedByteForByteWithinTheirRange) {
     ASSERT_EQ(sync.section_files.size(), 10u);
     EXPECT_EQ(sync.section_files.front().first, num(1));
     EXPECT_EQ(sync.section_files.front().second, test_support::file_text(Dag::section_path(num(1))));
+}
+
+// At a stop the shared pools stop while the node may still post to them: a
+// job the stopped pool drops ends its count as that pool goes, so the Dag's
+// wait for its jobs (and its own end) does not sit out the wait's bound.
+TEST(DagSync, AJobAStoppedPoolDropsEndsItsCountAsThePoolGoes) {
+    RUN_ISOLATED({
+        const Actor<KeyPrivate> actor = new_actor();
+        DagRig rig;
+        store_signed(rig, actor, 0, 3);
+        ThreadPoolBoost::dag_pool(2)->stop();
+        rig.dag->network_request_file_sections(num(0), num(3), peer("p1"));
+        ThreadPoolBoost::release_all();
+        const auto start = std::chrono::steady_clock::now();
+        rig.dag->wait_jobs();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15))
+            << "the dropped job's count never ended";
+        EXPECT_TRUE(rig.network.sent_of(MessageType::DagFileSections).empty()) << "a dropped job ran";
+    });
 }
 
 TEST(DagSync, SectionsControlsLastInfoAndLightDataAreAnsweredFromTheOwnDag) {
