@@ -218,10 +218,17 @@ TEST_F(NewUserReal, WithNoPeerEveryWaitingPageSaysWhyAndHowToJoin) {
         ASSERT_TRUE(clickOnceStill(window, shown(window, "menuSettings")));
         QQuickItem* settings = nullptr;
         ASSERT_TRUE(spinUntil([&] { return (settings = shown(window, "settingsPage")) != nullptr; }));
+        // The stack takes no click while a section slides in, and on a loaded
+        // machine the slide can stall long enough to look still.
+        QQuickItem* stack = shown(settings, "stackview");
+        ASSERT_NE(stack, nullptr);
+        const auto settled = [&] { return spinUntil([&] { return !stack->property("busy").toBool(); }); };
+        ASSERT_TRUE(settled());
         if (!shown(settings, "usernamePage")) {
             ASSERT_TRUE(spinUntil([&] { return shown(settings, "accountCard") != nullptr; }));
             ASSERT_TRUE(clickOnceStill(window, shown(settings, "accountCard")));
             ASSERT_TRUE(spinUntil([&] { return shown(settings, "accountUsernameCard") != nullptr; }));
+            ASSERT_TRUE(settled());
             ASSERT_TRUE(clickOnceStill(window, shown(settings, "accountUsernameCard")));
         }
         ASSERT_TRUE(spinUntil([&] { return shown(settings, "usernamePage") != nullptr; }));
