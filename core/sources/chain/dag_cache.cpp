@@ -1048,16 +1048,23 @@ ScaledDigits scaled_digits(const BigNumberFloat& number) {
 
 } // namespace
 
-DagCache::Addend::Addend(const BigNumberFloat& value, bool negated) : nan_(value.is_nan()) {
-    if (nan_) return;
-    ScaledDigits scaled = scaled_digits(value);
-    negative_ = scaled.negative != negated;
+DagCache::Addend::Addend(const BigNumberFloat& value, bool negated)
+    : value_(value), nan_(value.is_nan()), negated_(negated), small_integer_(value.is_small_integer()) {}
+
+void DagCache::Addend::read_digits() const {
+    if (read_) return;
+    ScaledDigits scaled = scaled_digits(value_);
+    negative_ = scaled.negative != negated_;
     digits_ = std::move(scaled.digits);
     fraction_ = scaled.fraction;
+    read_ = true;
 }
 
 bool DagCache::Addend::exact_with(const BigNumberFloat& other) const {
     if (nan_ || other.is_nan()) return true;
+    // Below 10^18 each: the sum has 19 digits at most, far within the kept ones.
+    if (small_integer_ && other.is_small_integer()) return true;
+    read_digits();
     ScaledDigits x = scaled_digits(other);
     std::string y = digits_;
     const std::size_t fraction = std::max(x.fraction, fraction_);

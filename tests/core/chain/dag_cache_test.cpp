@@ -102,6 +102,46 @@ TEST(DagCacheBalances, CounterpartiesAreLeftOutAndPairsAppliedOnce) {
     EXPECT_TRUE(balance_of(limited, a, kToken) == BigNumberFloat(70));
 }
 
+// A sum fits when its significant digits are 60 or fewer; two small
+// integers are judged without their digits, every other pair by them.
+TEST(DagCacheRule, ExactSumsKeepSixtySignificantDigits) {
+    struct Case {
+        std::string addend;
+        bool negated;
+        std::string other;
+        bool exact;
+    };
+    const std::string e59 = "1" + std::string(59, '0');
+    const std::string e60 = "1" + std::string(60, '0');
+    const std::string tiny59 = "0." + std::string(58, '0') + "1";
+    const std::string tiny60 = "0." + std::string(59, '0') + "1";
+    const std::vector<Case> cases = {
+        {"1", false, "999999", true},
+        {"999999999999999999", false, "999999999999999999", true},
+        {"1", true, "-999999999999999999", true},
+        {"1", false, e59, true},
+        {"1", false, e60, false},
+        {e60, false, "1", false},
+        {e60, true, e60, true},
+        {"1", false, tiny59, true},
+        {"1", false, tiny60, false},
+        {tiny60, false, "1", false},
+        // -1 + 10^-60 is sixty nines after the point; -1 - 10^-60 one digit more.
+        {"1", true, tiny60, true},
+        {"1", true, "-" + tiny60, false},
+        {"-2", false, "0.5", true},
+    };
+    for (const Case& c : cases) {
+        const BigNumberFloat addend(c.addend, NumeralBase::Decimal);
+        const BigNumberFloat other(c.other, NumeralBase::Decimal);
+        const DagCache::Addend once(addend, c.negated);
+        EXPECT_EQ(once.exact_with(other), c.exact) << c.addend << (c.negated ? " negated, " : ", ") << c.other;
+        // The second sum of one addend reads the digits it kept.
+        EXPECT_EQ(once.exact_with(other), c.exact) << c.addend << ", " << c.other;
+        if (!c.negated) EXPECT_EQ(DagCache::exact_sum(other, addend), c.exact) << c.addend << ", " << c.other;
+    }
+}
+
 TEST(DagCacheMoves, SafeSectionArithmetic) {
     struct Case {
         long long top;
