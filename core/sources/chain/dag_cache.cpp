@@ -200,10 +200,11 @@ namespace {
 
 // What one transaction does to the balances; reverting does the opposite.
 void change_balances(const Transaction& transaction, BalanceMap& balances, bool revert) {
-    const ActorId sender = transaction.sender();
-    const ActorId receiver = transaction.receiver();
-    const ActorId token = transaction.token();
-    const BigNumberFloat amount = transaction.amount();
+    // Read in place: each balance check applies dozens of transactions.
+    const ActorId& sender = transaction.sender();
+    const ActorId& receiver = transaction.receiver();
+    const ActorId& token = transaction.token();
+    const BigNumberFloat& amount = transaction.amount();
     const auto credit = [&](const ActorId& actor, const ActorId& of_token) {
         BigNumberFloat& balance = balances[{actor, of_token}];
         if (revert) balance -= amount;
