@@ -245,6 +245,46 @@ TEST(DagCacheMoves, RewardsStayAndConversionsThatOverdrawTheirSourceGo) {
     EXPECT_TRUE(balance_of(rows, d, kToken) == BigNumberFloat(0));
 }
 
+// The rows a proof keeps for an actor are read again by a fold that changes
+// them: what it is served afterwards is what the file holds at the new mark.
+TEST(DagCacheRows, KeptRowsFollowTheFoldsThatChangeThem) {
+    DagRig rig;
+    const ActorId a = id('a');
+    const ActorId b = id('b');
+    const ActorId c = id('c');
+    const auto add_sections = [&](long long from, long long to) {
+        for (long long s = from; s < to; ++s) {
+            rig.dag->add_transaction(make_transaction(TransactionType::Reward, a, a, "3", kToken, s));
+            if (s >= 2) rig.dag->add_transaction(make_transaction(TransactionType::Regular, a, b, "1", kToken, s, 1000 + s));
+            if (s < 5) rig.dag->add_transaction(make_transaction(TransactionType::Reward, c, c, "7", kToken, s));
+        }
+    };
+    const auto in_file = [&](const ActorId& actor) {
+        const auto rows = rig.dag->cache().read_cached_balance({{actor, kToken}});
+        return rows ? balance_of(rows->balances, actor, kToken) : BigNumberFloat(-1);
+    };
+    const auto served = [&](const ActorId& actor) {
+        const auto rows = rig.dag->cache().get_cached_balances_for_actors({actor});
+        return rows ? balance_of(*rows, actor, kToken) : BigNumberFloat(-1);
+    };
+    add_sections(0, 40);
+    ASSERT_EQ(rig.dag->cache().cached_section(), num(20));
+    // Kept at the first mark.
+    for (const ActorId& actor : {a, b, c}) EXPECT_TRUE(served(actor) == in_file(actor));
+    for (const auto& [from, to, mark] : {std::tuple{40, 60, 40}, std::tuple{60, 80, 60}}) {
+        add_sections(from, to);
+        ASSERT_EQ(rig.dag->cache().cached_section(), num(mark));
+        EXPECT_TRUE(in_file(a) == BigNumberFloat(3 * (mark + 1) - (mark - 1))) << mark;
+        EXPECT_TRUE(in_file(b) == BigNumberFloat(mark - 1)) << mark;
+        for (const ActorId& actor : {a, b, c}) EXPECT_TRUE(served(actor) == in_file(actor)) << mark;
+        // As the proof reads them, beside the sections above the mark.
+        const Transaction spend = make_transaction(TransactionType::Regular, a, b, "1", kToken, to, 5000 + to);
+        const BigNumberFloat spendable = rig.dag->cache().spendable_balance(
+            spend, a, kToken, rig.dag->current_section(), rig.dag->first_saved_section(), {});
+        EXPECT_TRUE(spendable == BigNumberFloat(3 * to - (to - 2))) << mark;
+    }
+}
+
 TEST(DagCacheRows, ManyActorsAreReadInBatches) {
     DagRig rig;
     BalanceMap balances;
