@@ -391,11 +391,13 @@ private:
     void remove_leftover_folders();
     std::uint64_t next_timestamp();
     void apply_first_saved_rule(const BigNumber& n);
-    // `known_signature` and `known_sender`, when given, are the signature's
-    // verdict and the sender's record looked up by the caller already.
+    // `known_signature`, `known_sender` and `content_hash`, when given, are
+    // the signature's verdict, the sender's record and the hash of the
+    // content (calculate_hash) the caller worked out already.
     TransactionProveError prove(const Transaction& transaction, const std::set<Transaction>& stored,
                                 std::optional<bool> known_signature,
-                                const Actor<KeyPublic>* known_sender = nullptr);
+                                const Actor<KeyPublic>* known_sender = nullptr,
+                                const std::string* content_hash = nullptr);
     // Decides on the first useful answer of a cycle.
     void sync();
     // The node whose system actor signed section 0 is Ready by itself.
@@ -437,7 +439,8 @@ private:
     // holds it when it passes; the caller has checked the rate and readiness.
     Utils::expected<void, TransactionProveError> hold_transaction(const Transaction& transaction,
                                                                   std::optional<bool> signature,
-                                                                  const Actor<KeyPublic>* sender, std::uint64_t now);
+                                                                  const Actor<KeyPublic>* sender,
+                                                                  const std::string* content_hash, std::uint64_t now);
     // Writes the held transactions into their sections as one group (the
     // caller holds group_write_mutex_): the ones written and durable, in the
     // order they were accepted. When any is not written, everything held is

@@ -170,17 +170,25 @@ public:
     // amount keeps: only then does what leaves one balance arrive in
     // another digit for digit. A NaN side counts as fitting (nothing to keep).
     static bool exact_sum(const BigNumberFloat& a, const BigNumberFloat& b);
-    // The same for many sums with one addend, read once.
+    // The same for many sums with one addend, read once. Two integers of at
+    // most 18 digits always sum exactly: their digits are worked out only for
+    // a sum with another kind of number. One thread's object.
     class Addend {
     public:
         explicit Addend(const BigNumberFloat& value, bool negated = false);
         bool exact_with(const BigNumberFloat& other) const;
 
     private:
+        void read_digits() const;
+
+        BigNumberFloat value_;
         bool nan_ = false;
-        bool negative_ = false;
-        std::string digits_;
-        std::size_t fraction_ = 0;
+        bool negated_ = false;
+        bool small_integer_ = false;
+        mutable bool read_ = false;
+        mutable bool negative_ = false;
+        mutable std::string digits_;
+        mutable std::size_t fraction_ = 0;
     };
     static constexpr std::size_t kAmountDigits = 60;
 

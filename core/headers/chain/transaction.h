@@ -112,6 +112,9 @@ public:
     // The signature checked over the recomputed hash with the actor's public
     // key; false for an unsigned transaction or when no verdict comes back.
     bool verify(const Actor<KeyPublic>& actor) const;
+    // The same over `content_hash`, the caller's calculate_hash() of this
+    // transaction, so that one proof works it out once.
+    bool verify(const Actor<KeyPublic>& actor, const std::string& content_hash) const;
 
     // The content, not the hash or the signature.
     bool operator==(const Transaction& other) const;

@@ -58,6 +58,9 @@ public:
     BigNumberFloat& operator*=(const BigNumberFloat& other);
 
     bool is_nan() const;
+    // A finite integer of at most 18 digits: its decimal form is its digits
+    // alone, and it sums exactly with any other such integer.
+    bool is_small_integer() const;
     // Decimal form (no trailing zeros, no trailing '.') or hex form; any other
     // base throws std::invalid_argument("Unsupported base").
     std::string to_string(NumeralBase base) const;

@@ -266,14 +266,18 @@ std::shared_ptr<const RecentSection> Dag::recent_section(const BigNumber& n) {
 }
 
 std::optional<Section> Dag::stored_section(const BigNumber& n) {
+    std::shared_ptr<const RecentSection> kept;
     {
         std::lock_guard lock(recent_mutex_);
         const auto it = recent_.find(n);
         if (it != recent_.end() && it->second) {
             std::lock_guard held(pending_mutex_);
-            if (!pending_added_.contains(n)) return it->second->section;
+            if (!pending_added_.contains(n)) kept = it->second;
         }
     }
+    // Copied with the lock released: an entry somebody holds is never
+    // changed in place, only replaced.
+    if (kept) return kept->section;
     return section(n);
 }
 
@@ -905,6 +909,7 @@ Utils::expected<void, TransactionProveError> Dag::network_transaction(const Tran
     // and the verdict reused by the proof below.
     std::optional<bool> signature;
     std::optional<Actor<KeyPublic>> sender;
+    std::optional<std::string> content_hash;
     const std::uint64_t now = clock_now();
     if (transaction.type() == TransactionType::Regular || transaction.type() == TransactionType::Reward) {
         if (too_often(transaction, now)) return Utils::unexpected(TransactionProveError::TooOften);
@@ -913,7 +918,8 @@ Utils::expected<void, TransactionProveError> Dag::network_transaction(const Tran
         // Only a transaction its sender really signed may hold the sender's
         // slot: a forged one would otherwise lock the sender out.
         sender = actor_requesting(transaction.sender());
-        signature = transaction.verify(*sender);
+        content_hash = transaction.calculate_hash();
+        signature = transaction.verify(*sender, *content_hash);
         if (*signature) record_receipt(transaction, now);
     }
 
@@ -936,12 +942,14 @@ Utils::expected<void, TransactionProveError> Dag::network_transaction(const Tran
         return {};
     }
 
-    if (intake_group_.load() > 1) return hold_transaction(transaction, signature, sender ? &*sender : nullptr, now);
+    const std::string* calculated = content_hash ? &*content_hash : nullptr;
+    if (intake_group_.load() > 1)
+        return hold_transaction(transaction, signature, sender ? &*sender : nullptr, calculated, now);
 
     const auto stored = section(n);
     const TransactionProveError error =
         prove(transaction, stored ? stored->transactions : std::set<Transaction>(), signature,
-              sender ? &*sender : nullptr);
+              sender ? &*sender : nullptr, calculated);
     const TransactionResult result{n, transaction.hash(), error};
 
     if (error != TransactionProveError::NoError) {
@@ -981,7 +989,9 @@ std::size_t Dag::pending_intake_count() {
 
 Utils::expected<void, TransactionProveError> Dag::hold_transaction(const Transaction& transaction,
                                                                    std::optional<bool> signature,
-                                                                   const Actor<KeyPublic>* sender, std::uint64_t now) {
+                                                                   const Actor<KeyPublic>* sender,
+                                                                   const std::string* content_hash,
+                                                                   std::uint64_t now) {
     static const std::set<Transaction> kNone;
     const BigNumber n = transaction.section();
     TransactionProveError error = TransactionProveError::NoError;
@@ -995,7 +1005,7 @@ Utils::expected<void, TransactionProveError> Dag::hold_transaction(const Transac
         // accepted before it.
         std::lock_guard intake(intake_mutex_);
         std::shared_ptr<const RecentSection> held = recent_section(n);
-        error = prove(transaction, held ? held->section.transactions : kNone, signature, sender);
+        error = prove(transaction, held ? held->section.transactions : kNone, signature, sender, content_hash);
         // Released before memory takes the transaction in: an entry no
         // reader holds is extended in place.
         held.reset();
@@ -1465,7 +1475,8 @@ TransactionProveError Dag::prove_transaction(const Transaction& transaction, con
 }
 
 TransactionProveError Dag::prove(const Transaction& t, const std::set<Transaction>& stored,
-                                 std::optional<bool> known_signature, const Actor<KeyPublic>* known_sender) {
+                                 std::optional<bool> known_signature, const Actor<KeyPublic>* known_sender,
+                                 const std::string* content_hash) {
     using E = TransactionProveError;
     const ActorId network = network_id();
     const bool network_set = !network.is_empty();
@@ -1517,7 +1528,7 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
     };
 
     // The carried hash must be the content's: what was signed is what is judged.
-    if (t.calculate_hash() != t.hash()) return E::WrongHash;
+    if ((content_hash ? *content_hash : t.calculate_hash()) != t.hash()) return E::WrongHash;
     if (t.timestamp() > clock_now() + kFutureLimitMs) return E::TimeInFuture;
 
     if (type == TransactionType::Genesis) {

@@ -65,6 +65,9 @@ constexpr std::string_view kRewardTimesKey = "reward_times_section";
 
 BigNumber minus_one() { return BigNumber() - 1; }
 
+// Kept rows of actors a fold reads again once it has committed.
+constexpr std::size_t kRefreshedActorRows = 8;
+
 bool is_native_empty(const ActorId& id) { return id.is_empty(); }
 
 // The valid rows of a SELECT over the table; rows with an unreadable value
@@ -200,10 +203,11 @@ namespace {
 
 // What one transaction does to the balances; reverting does the opposite.
 void change_balances(const Transaction& transaction, BalanceMap& balances, bool revert) {
-    const ActorId sender = transaction.sender();
-    const ActorId receiver = transaction.receiver();
-    const ActorId token = transaction.token();
-    const BigNumberFloat amount = transaction.amount();
+    // Read in place: each balance check applies dozens of transactions.
+    const ActorId& sender = transaction.sender();
+    const ActorId& receiver = transaction.receiver();
+    const ActorId& token = transaction.token();
+    const BigNumberFloat& amount = transaction.amount();
     const auto credit = [&](const ActorId& actor, const ActorId& of_token) {
         BigNumberFloat& balance = balances[{actor, of_token}];
         if (revert) balance -= amount;
@@ -547,10 +551,28 @@ std::pair<bool, BigNumber> DagCache::update_to_genesis_section(const BigNumber& 
     // must not fold these sections a second time on the next start.
     write_mark(safe_genesis_section);
     step("rows");
-    if (transaction_statement("COMMIT")) keep_reward_times(rewards);
+    // The actors whose rows the proofs keep and this fold changes: their
+    // rows are read again at the new mark below, so that the next proofs do
+    // not wait for the connection, which the writer holds during its group
+    // writes. A few only: the fold waits for each read.
+    std::vector<ActorId> refreshed;
+    {
+        std::lock_guard rows(rows_mutex_);
+        for (const auto& key : keys) {
+            if (refreshed.size() >= kRefreshedActorRows) break;
+            if (actor_rows_.contains(key.first) &&
+                (refreshed.empty() || !(refreshed.back() == key.first)))
+                refreshed.push_back(key.first);
+        }
+    }
+    const bool committed = transaction_statement("COMMIT");
+    if (committed) keep_reward_times(rewards);
     step("commit");
 
     set_cached_section(safe_genesis_section, false);
+    // Read as a proof would read them now, committed and at the mark.
+    if (committed)
+        for (const ActorId& actor : refreshed) (void)get_cached_balances_for_actors({actor});
     dag_->update_range();
     step("range");
     return {true, start};
@@ -1048,16 +1070,23 @@ ScaledDigits scaled_digits(const BigNumberFloat& number) {
 
 } // namespace
 
-DagCache::Addend::Addend(const BigNumberFloat& value, bool negated) : nan_(value.is_nan()) {
-    if (nan_) return;
-    ScaledDigits scaled = scaled_digits(value);
-    negative_ = scaled.negative != negated;
+DagCache::Addend::Addend(const BigNumberFloat& value, bool negated)
+    : value_(value), nan_(value.is_nan()), negated_(negated), small_integer_(value.is_small_integer()) {}
+
+void DagCache::Addend::read_digits() const {
+    if (read_) return;
+    ScaledDigits scaled = scaled_digits(value_);
+    negative_ = scaled.negative != negated_;
     digits_ = std::move(scaled.digits);
     fraction_ = scaled.fraction;
+    read_ = true;
 }
 
 bool DagCache::Addend::exact_with(const BigNumberFloat& other) const {
     if (nan_ || other.is_nan()) return true;
+    // Below 10^18 each: the sum has 19 digits at most, far within the kept ones.
+    if (small_integer_ && other.is_small_integer()) return true;
+    read_digits();
     ScaledDigits x = scaled_digits(other);
     std::string y = digits_;
     const std::size_t fraction = std::max(x.fraction, fraction_);

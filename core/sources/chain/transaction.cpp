@@ -124,9 +124,11 @@ bool Transaction::sign(const Actor<KeyPrivate>& actor) {
     return true;
 }
 
-bool Transaction::verify(const Actor<KeyPublic>& actor) const {
+bool Transaction::verify(const Actor<KeyPublic>& actor) const { return verify(actor, calculate_hash()); }
+
+bool Transaction::verify(const Actor<KeyPublic>& actor, const std::string& content_hash) const {
     if (all_zero(signature_)) return false;
-    const auto verdict = actor.key_.verify(calculate_hash(), signature_);
+    const auto verdict = actor.key_.verify(content_hash, signature_);
     return verdict && *verdict;
 }
 

@@ -205,6 +205,12 @@ BigNumberFloat BigNumberFloat::from_hex(const std::string& text) {
 
 bool BigNumberFloat::is_nan() const { return boost::multiprecision::isnan(raw(*this)); }
 
+bool BigNumberFloat::is_small_integer() const {
+    static const Decimal limit(1000000000000000000ULL);
+    const Decimal& value = raw(*this);
+    return value.backend().isint() && value < limit && value > -limit;
+}
+
 bool BigNumberFloat::operator==(const int& other) const { return !is_nan() && raw(*this) == other; }
 
 bool BigNumberFloat::operator==(const BigNumberFloat& other) const {

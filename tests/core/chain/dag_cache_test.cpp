@@ -102,6 +102,46 @@ TEST(DagCacheBalances, CounterpartiesAreLeftOutAndPairsAppliedOnce) {
     EXPECT_TRUE(balance_of(limited, a, kToken) == BigNumberFloat(70));
 }
 
+// A sum fits when its significant digits are 60 or fewer; two small
+// integers are judged without their digits, every other pair by them.
+TEST(DagCacheRule, ExactSumsKeepSixtySignificantDigits) {
+    struct Case {
+        std::string addend;
+        bool negated;
+        std::string other;
+        bool exact;
+    };
+    const std::string e59 = "1" + std::string(59, '0');
+    const std::string e60 = "1" + std::string(60, '0');
+    const std::string tiny59 = "0." + std::string(58, '0') + "1";
+    const std::string tiny60 = "0." + std::string(59, '0') + "1";
+    const std::vector<Case> cases = {
+        {"1", false, "999999", true},
+        {"999999999999999999", false, "999999999999999999", true},
+        {"1", true, "-999999999999999999", true},
+        {"1", false, e59, true},
+        {"1", false, e60, false},
+        {e60, false, "1", false},
+        {e60, true, e60, true},
+        {"1", false, tiny59, true},
+        {"1", false, tiny60, false},
+        {tiny60, false, "1", false},
+        // -1 + 10^-60 is sixty nines after the point; -1 - 10^-60 one digit more.
+        {"1", true, tiny60, true},
+        {"1", true, "-" + tiny60, false},
+        {"-2", false, "0.5", true},
+    };
+    for (const Case& c : cases) {
+        const BigNumberFloat addend(c.addend, NumeralBase::Decimal);
+        const BigNumberFloat other(c.other, NumeralBase::Decimal);
+        const DagCache::Addend once(addend, c.negated);
+        EXPECT_EQ(once.exact_with(other), c.exact) << c.addend << (c.negated ? " negated, " : ", ") << c.other;
+        // The second sum of one addend reads the digits it kept.
+        EXPECT_EQ(once.exact_with(other), c.exact) << c.addend << ", " << c.other;
+        if (!c.negated) EXPECT_EQ(DagCache::exact_sum(other, addend), c.exact) << c.addend << ", " << c.other;
+    }
+}
+
 TEST(DagCacheMoves, SafeSectionArithmetic) {
     struct Case {
         long long top;
@@ -203,6 +243,46 @@ TEST(DagCacheMoves, RewardsStayAndConversionsThatOverdrawTheirSourceGo) {
     EXPECT_TRUE(balance_of(rows, a, kToken) == BigNumberFloat(7));
     EXPECT_TRUE(balance_of(rows, d, kOtherToken) == BigNumberFloat(0));
     EXPECT_TRUE(balance_of(rows, d, kToken) == BigNumberFloat(0));
+}
+
+// The rows a proof keeps for an actor are read again by a fold that changes
+// them: what it is served afterwards is what the file holds at the new mark.
+TEST(DagCacheRows, KeptRowsFollowTheFoldsThatChangeThem) {
+    DagRig rig;
+    const ActorId a = id('a');
+    const ActorId b = id('b');
+    const ActorId c = id('c');
+    const auto add_sections = [&](long long from, long long to) {
+        for (long long s = from; s < to; ++s) {
+            rig.dag->add_transaction(make_transaction(TransactionType::Reward, a, a, "3", kToken, s));
+            if (s >= 2) rig.dag->add_transaction(make_transaction(TransactionType::Regular, a, b, "1", kToken, s, 1000 + s));
+            if (s < 5) rig.dag->add_transaction(make_transaction(TransactionType::Reward, c, c, "7", kToken, s));
+        }
+    };
+    const auto in_file = [&](const ActorId& actor) {
+        const auto rows = rig.dag->cache().read_cached_balance({{actor, kToken}});
+        return rows ? balance_of(rows->balances, actor, kToken) : BigNumberFloat(-1);
+    };
+    const auto served = [&](const ActorId& actor) {
+        const auto rows = rig.dag->cache().get_cached_balances_for_actors({actor});
+        return rows ? balance_of(*rows, actor, kToken) : BigNumberFloat(-1);
+    };
+    add_sections(0, 40);
+    ASSERT_EQ(rig.dag->cache().cached_section(), num(20));
+    // Kept at the first mark.
+    for (const ActorId& actor : {a, b, c}) EXPECT_TRUE(served(actor) == in_file(actor));
+    for (const auto& [from, to, mark] : {std::tuple{40, 60, 40}, std::tuple{60, 80, 60}}) {
+        add_sections(from, to);
+        ASSERT_EQ(rig.dag->cache().cached_section(), num(mark));
+        EXPECT_TRUE(in_file(a) == BigNumberFloat(3 * (mark + 1) - (mark - 1))) << mark;
+        EXPECT_TRUE(in_file(b) == BigNumberFloat(mark - 1)) << mark;
+        for (const ActorId& actor : {a, b, c}) EXPECT_TRUE(served(actor) == in_file(actor)) << mark;
+        // As the proof reads them, beside the sections above the mark.
+        const Transaction spend = make_transaction(TransactionType::Regular, a, b, "1", kToken, to, 5000 + to);
+        const BigNumberFloat spendable = rig.dag->cache().spendable_balance(
+            spend, a, kToken, rig.dag->current_section(), rig.dag->first_saved_section(), {});
+        EXPECT_TRUE(spendable == BigNumberFloat(3 * to - (to - 2))) << mark;
+    }
 }
 
 TEST(DagCacheRows, ManyActorsAreReadInBatches) {

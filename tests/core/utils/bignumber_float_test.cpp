@@ -148,6 +148,31 @@ TEST(BigNumberFloat, ComparisonsAndNaN) {
     EXPECT_EQ(decimal(nan), "nan");
 }
 
+TEST(BigNumberFloat, SmallIntegersAreFiniteIntegersOfAtMost18Digits) {
+    struct Case {
+        std::string text;
+        bool small;
+    };
+    const std::vector<Case> cases = {
+        {"0", true},
+        {"1", true},
+        {"-1", true},
+        {"1000000", true},
+        {"999999999999999999", true},
+        {"-999999999999999999", true},
+        {"1000000000000000000", false},
+        {"-1000000000000000000", false},
+        {"0.5", false},
+        {"-0.5", false},
+        {"999999.000001", false},
+        {"1.000000000000000000000000000000000000000000000001", false},
+        {"0.000015", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dec(c.text).is_small_integer(), c.small) << c.text;
+    EXPECT_FALSE(nan_value().is_small_integer());
+    EXPECT_FALSE((BigNumberFloat(1) / 0LL).is_small_integer());
+}
+
 TEST(BigNumberFloat, Arithmetic) {
     EXPECT_EQ(decimal(dec("0.1") + dec("0.2")), "0.3");
     EXPECT_EQ(decimal(dec("0.1") + 2LL), "2.1");
