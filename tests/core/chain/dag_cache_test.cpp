@@ -138,7 +138,9 @@ TEST(DagCacheRule, ExactSumsKeepSixtySignificantDigits) {
         EXPECT_EQ(once.exact_with(other), c.exact) << c.addend << (c.negated ? " negated, " : ", ") << c.other;
         // The second sum of one addend reads the digits it kept.
         EXPECT_EQ(once.exact_with(other), c.exact) << c.addend << ", " << c.other;
-        if (!c.negated) EXPECT_EQ(DagCache::exact_sum(other, addend), c.exact) << c.addend << ", " << c.other;
+        if (!c.negated) {
+            EXPECT_EQ(DagCache::exact_sum(other, addend), c.exact) << c.addend << ", " << c.other;
+        }
     }
 }
 
