@@ -552,6 +552,7 @@ TarvelPage {
     Component {
         id: componentScanQr
         ScanQr {
+            mobile: isMobile
             onBack: loaderWithdrawal.visible = false
             // The scanner goes with the form that replaces it: after its
             // handler has returned.
