@@ -22,6 +22,10 @@ TarvelPage {
     // No grid until the storage tips are done.
     meshVisible: appSettings.onboard_dfs_finished
 
+    // The window's settings, as the page hands them to its pieces (a piece's
+    // own `appSettings` would hide the window's in its binding).
+    readonly property QtObject windowSettings: appSettings
+
     // --- Page state ------------------------------------------------------------
     readonly property var fileModel: typeof dfsFileFilterModel !== "undefined" ? dfsFileFilterModel : null
     readonly property var dirModel: typeof dfsDirFilterModel !== "undefined" ? dfsDirFilterModel : null
@@ -371,6 +375,7 @@ TarvelPage {
         StorageHeader {
             width: filesView.width
             page: dfsRoot
+            appSettings: dfsRoot.windowSettings
             view: filesView
         }
     }
@@ -384,6 +389,7 @@ TarvelPage {
             width: filesView.width
             visible: dfsRoot.fileRowsShown
             page: dfsRoot
+            appSettings: dfsRoot.windowSettings
         }
     }
 
@@ -432,6 +438,7 @@ TarvelPage {
         id: menuFile
         visible: dfsRoot.fileOverlayState
         file: blurredItem
+        toolTip: notificationToolTip
         onActionChosen: (action) => dfsRoot.fileMenuAction(action)
     }
 

@@ -19,6 +19,10 @@ TarvelPage {
     id: loginPage
     objectName: "loginPage"
 
+    // The window's settings, as the page hands them to its screens (a
+    // screen's own `appSettings` would hide the window's in its binding).
+    readonly property QtObject windowSettings: appSettings
+
     // --- Shared with the components and the settings page ------------------------
     property bool isSignInStage: false
     property string keychainName: _release ? "Hash" : "HashDebug"
@@ -479,6 +483,18 @@ TarvelPage {
         id: component_Rectangle
         SignInCard {
             page: loginPage
+            appSettings: loginPage.windowSettings
+            toolTip: notificationToolTip
+            mobile: root.isMobile
+            captionHeight: root.drawnCaptionHeight
+            versionStr: root.versionStr
+            biometricAvailable: root.biometricAvailable
+            biometricText: root.biometricText
+            languageListOpen: loginLangPopup.opened
+            onImportRequested: loginPage.showComponent(component_importKeystore)
+            onLanguageRequested: loginLangPopup.open()
+            onDeveloperRequested: loginDevPopup.open()
+            onRegistrationStarting: settingsWindow.sellectedWindow = Mirelk.MenuSelector.Vpn
         }
     }
 
@@ -490,6 +506,10 @@ TarvelPage {
         id: component_registration
         RegistrationScreen {
             page: loginPage
+            appSettings: loginPage.windowSettings
+            toolTip: notificationToolTip
+            captionHeight: root.drawnCaptionHeight
+            onSecretViewShown: view => root.registerSecretView(view)
         }
     }
 
@@ -503,6 +523,21 @@ TarvelPage {
         id: component_importKeystore
         ImportScreen {
             page: loginPage
+            appSettings: loginPage.windowSettings
+            toolTip: notificationToolTip
+            mobile: root.isMobile
+            captionHeight: root.drawnCaptionHeight
+            versionStr: root.versionStr
+            iosPlatform: root.ios_platform
+            onSecretViewShown: view => {
+                if (typeof root !== "undefined" && root && typeof root.registerSecretView === "function")
+                    root.registerSecretView(view)
+            }
+            onAutologinOffered: (login, password) => {
+                autologinBox.login = login
+                autologinBox.password = password
+                autologinBox.open()
+            }
         }
     }
 
@@ -513,6 +548,8 @@ TarvelPage {
         id: component_mobileWelcome
         WelcomeScreen {
             page: loginPage
+            appSettings: loginPage.windowSettings
+            captionHeight: root.drawnCaptionHeight
         }
     }
 
@@ -524,6 +561,8 @@ TarvelPage {
         id: component_multiple
         ProfileChooser {
             page: loginPage
+            mobile: root.isMobile
+            captionHeight: root.drawnCaptionHeight
         }
     }
 

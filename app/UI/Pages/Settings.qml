@@ -30,6 +30,10 @@ TarvelPage {
 
     readonly property int columnMaxWidth: isMobile ? 364 : 420
 
+    // The window's settings, as the page hands them to its sections (a
+    // section's own `appSettings` would hide the window's in its binding).
+    readonly property QtObject windowSettings: appSettings
+
     anchors.topMargin: isMobile ? 0 : -(16 + safeAreaMarginTop)
     anchors.bottomMargin: isMobile ? 0 : -16
     anchors.rightMargin: isMobile ? 0 : -16
@@ -448,6 +452,22 @@ TarvelPage {
         SettingsMainList {
             page: settingsPage
             stack: stackview
+            appSettings: settingsPage.windowSettings
+            toolTip: notificationToolTip
+            mobile: isMobile
+            biometricAvailable: root.biometricAvailable
+            biometricBrand: root.biometricBrand
+            onAttributionRequested: stackview.push(adComponent)
+            onAccountRequested: stackview.push(exportProfileComponent)
+            onVpnRequested: stackview.push(vpnModeComponent)
+            onBiometricRequested: stackview.push(biometricSettingsComponent)
+            onLanguageRequested: stackview.push(languageComponent)
+            onAboutRequested: stackview.push(aboutComponent)
+            onDevMenuRequested: stackview.push(devMenuComponent)
+            onTutorialRestarted: {
+                root.onboarding_current_page = Mirelk.Onboarding.Vpn_Tab_To_Connect
+                root.sellected_window = Mirelk.MenuSelector.Vpn
+            }
         }
     }
 
@@ -468,6 +488,8 @@ TarvelPage {
         AboutSection {
             page: settingsPage
             stack: stackview
+            versionStr: root.versionStr
+            onLicensesRequested: stackview.push(licensesComponent)
         }
     }
 
@@ -488,6 +510,12 @@ TarvelPage {
         ExportProfileSection {
             page: settingsPage
             stack: stackview
+            mobile: isMobile
+            onExportMethodsRequested: stackview.push(exportMethodsComponent)
+            onUsernameRequested: stackview.push(accountComponent)
+            onCredentialsRequested: stackview.push(credentialsComponent)
+            onLogoutRequested: logoutMessageBox.open()
+            onDeleteProfileRequested: stackview.push(deleteProfileComponent)
         }
     }
 
@@ -507,6 +535,7 @@ TarvelPage {
         AccountSection {
             page: settingsPage
             stack: stackview
+            toolTip: notificationToolTip
         }
     }
 
@@ -528,6 +557,9 @@ TarvelPage {
         ExportMethodsSection {
             page: settingsPage
             stack: stackview
+            mobile: isMobile
+            isNewProfile: root.isNewProfile
+            exportShown: exportDialog.visible || exportMobileDialog.visible
         }
     }
 
@@ -536,6 +568,11 @@ TarvelPage {
         CredentialsSection {
             page: settingsPage
             stack: stackview
+            appSettings: settingsPage.windowSettings
+            toolTip: notificationToolTip
+            keychainName: loginPage.keychainName
+            keychainProfileKey: loginPage.keychainProfileKey
+            isNewProfile: root.isNewProfile
         }
     }
 
@@ -544,6 +581,7 @@ TarvelPage {
         DeleteProfileSection {
             page: settingsPage
             stack: stackview
+            onDeleteRequested: deleteProfileConfirm.open()
         }
     }
 
@@ -552,6 +590,9 @@ TarvelPage {
         BiometricSection {
             page: settingsPage
             stack: stackview
+            appSettings: settingsPage.windowSettings
+            biometricBrand: root.biometricBrand
+            biometricText: root.biometricText
         }
     }
 
@@ -562,6 +603,15 @@ TarvelPage {
         VpnModeSection {
             page: settingsPage
             stack: stackview
+            appSettings: settingsPage.windowSettings
+            mobile: isMobile
+            dnsProviders: root.vpnDnsProviders
+            filterCatalog: root.vpnFilterCatalog
+            androidPlatform: root.android_platform
+            desktop: root.isDesktop
+            iosPlatform: root.ios_platform
+            onAppsRequested: stackview.push(vpnAppsComponent)
+            onSitesRequested: stackview.push(vpnDomainsComponent)
         }
     }
 
@@ -577,6 +627,10 @@ TarvelPage {
             VpnDomainsPage {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                appSettings: settingsPage.windowSettings
+                toolTip: notificationToolTip
+                mobile: isMobile
+                generalFont: root.general_font
             }
         }
     }
@@ -593,6 +647,10 @@ TarvelPage {
             VpnAppsPage {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                appSettings: settingsPage.windowSettings
+                mobile: isMobile
+                generalFont: root.general_font
+                androidPlatform: root.android_platform
             }
         }
     }
@@ -604,6 +662,13 @@ TarvelPage {
         DevMenuSection {
             page: settingsPage
             stack: stackview
+            appSettings: settingsPage.windowSettings
+            onConnectionsRequested: stackview.push(connectionsComponent)
+            onLogRequested: logPage.visible = true
+            onLogExportRequested: logExportPage.visible = true
+            onAttributionRequested: stackview.push(adComponent)
+            onFilterDiagnosticsRequested: stackview.push(filterDiagComponent)
+            onWipeRequested: wipeConfirm.open()
         }
     }
 

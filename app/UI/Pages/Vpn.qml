@@ -18,6 +18,10 @@ TarvelPage {
     objectName: "vpnPage"
     visible: sellected_window === Mirelk.MenuSelector.Vpn
 
+    // The window's settings, as the page hands them to its pieces (a piece's
+    // own `appSettings` would hide the window's in its binding).
+    readonly property QtObject windowSettings: appSettings
+
     // The connection status as a number (0 not connected, 1 connecting,
     // 2 connected); the globe reads it through the page's id.
     property int state: connectController.connectStatus
@@ -405,6 +409,7 @@ TarvelPage {
         LocationPickCard {
             id: bottomLocationCard
             objectName: "bottomLocationCard"
+            appSettings: vpnPage.windowSettings
             Layout.fillWidth: true
             Layout.maximumWidth: vpnPage.locationCardMaxWidth
             Layout.preferredHeight: 60
@@ -471,6 +476,7 @@ TarvelPage {
     LocationPickCard {
         id: onboardingLocationCard
         objectName: "onboardingLocationCard"
+        appSettings: vpnPage.windowSettings
         anchors.bottom: parent.bottom
         anchors.bottomMargin: vpnPage.locationCardBottomGap
         anchors.horizontalCenter: parent.horizontalCenter
@@ -489,6 +495,7 @@ TarvelPage {
 
     ConnectionStatus {
         id: vpnTextItem
+        appSettings: vpnPage.windowSettings
         anchors.horizontalCenter: parent.horizontalCenter
         y: vpnPage.height / 4
         z: onboarding_current_page === Onboarding.Vpn_Connection_Status && !appSettings.onboard_vpn_finished ? 10 : 0
@@ -533,6 +540,8 @@ TarvelPage {
 
     ExitAddress {
         id: ipBlock
+        masked: securityState
+        appSettings: vpnPage.windowSettings
         anchors.top: sphere.bottom
         anchors.horizontalCenter: sphere.horizontalCenter
         z: 11002
@@ -540,6 +549,7 @@ TarvelPage {
 
     SessionStats {
         id: sessionStats
+        appSettings: vpnPage.windowSettings
         anchors.top: ipBlock.visible ? ipBlock.bottom : sphere.bottom
         anchors.topMargin: ipBlock.visible ? 8 : 12
         anchors.horizontalCenter: sphere.horizontalCenter
@@ -550,6 +560,7 @@ TarvelPage {
     // A chain ended without the user: its device still holds the traffic
     // back until a new connect or this disconnect.
     HeldTraffic {
+        appSettings: vpnPage.windowSettings
         anchors.top: ipBlock.visible ? ipBlock.bottom : sphere.bottom
         anchors.topMargin: ipBlock.visible ? 8 : 12
         anchors.horizontalCenter: sphere.horizontalCenter
@@ -570,6 +581,7 @@ TarvelPage {
     // The location pop-up: the country picker under its heading.
     LocationPopup {
         id: selectLocationPopup
+        appSettings: vpnPage.windowSettings
         parent: vpnPage
         z: vpnPage.z + 1
         x: isMobile ? 2 : vpnPage.width - 423
@@ -626,6 +638,7 @@ TarvelPage {
 
     VpnTour {
         id: vpnTour
+        mobile: isMobile
         anchors.fill: parent
         z: 10000
         tourStep: vpnPage.tourStep

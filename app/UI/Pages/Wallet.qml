@@ -16,6 +16,10 @@ TarvelPage {
     visible: root.sellected_window === Mirelk.MenuSelector.Wallet
     anchors.topMargin: root.macos_platform ? 6 - safeAreaMarginTop : 0
 
+    // The window's settings, as the page hands them to its pieces (a piece's
+    // own `appSettings` would hide the window's in its binding).
+    readonly property QtObject windowSettings: appSettings
+
     // --- Page state --------------------------------------------------------------
     property bool selectWalletState: false
     property string selectedWallet: ""
@@ -371,12 +375,20 @@ TarvelPage {
 
         BalancePanel {
             id: balancePanel
+            appSettings: walletPage.windowSettings
+            mobile: isMobile
+            desktop: isDesktop
+            stealth: root.securityState
+            flowShown: loaderWithdrawal.visible
+            onStealthToggled: root.securityState = !root.securityState
             width: parent.width
             page: walletPage
         }
 
         TransactionsHead {
             id: transactionsHead
+            appSettings: walletPage.windowSettings
+            mobile: isMobile
             width: parent.width
             page: walletPage
             onMenuToggled: hideMenu.visible = !hideMenu.visible
@@ -431,6 +443,7 @@ TarvelPage {
     // One transaction in full; each value is copied by a click on it.
     TxDetailsPopup {
         id: txDetailedPopup
+        toolTip: notificationToolTip
         width: isMobile ? walletPage.width - 32 : 420
     }
 
@@ -440,6 +453,9 @@ TarvelPage {
 
     MyWallets {
         id: selectWalletPage
+        appSettings: walletPage.windowSettings
+        mobile: isMobile
+        stealth: root.securityState === true
         anchors.fill: parent
         anchors.topMargin: isMobile ? 0 : 15
         anchors.leftMargin: isMobile ? 0 : 18
@@ -449,12 +465,15 @@ TarvelPage {
         walletMenu: menuDesktopWallet
         renameDialog: popup
         balanceFigure: balancePanel.balanceFigure
+        mobileEditMenu: editWalletPopup
     }
 
     // The wallet selector: above the balance in the mobile layout, the left
     // end of the action row otherwise.
     WalletSelector {
         id: rlWallets
+        appSettings: walletPage.windowSettings
+        mobile: isMobile
         parent: isMobile ? balancePanel.mobileWalletsSlot : rlDepositWithdraw.desktopWalletsSlot
         walletName: walletPage.selectedWallet
         stealth: root.securityState === true
@@ -467,6 +486,8 @@ TarvelPage {
     // The wallet's actions, moved between the panel's two holders.
     WalletActions {
         id: rlDepositWithdraw
+        appSettings: walletPage.windowSettings
+        mobile: isMobile
         anchors.fill: parent
         syncing: walletPage._is_syncing
         miningActive: walletPage.miningActive
@@ -498,6 +519,8 @@ TarvelPage {
         id: txRowComponent
 
         TxRow {
+        appSettings: walletPage.windowSettings
+        mobile: isMobile
             dateWidth: transactionsHead.dateColumnWidth
             sampleAmounts: walletPage.onboardingTransactionList
             sampleDate: walletPage._sampleDate
@@ -515,7 +538,13 @@ TarvelPage {
     Component {
         id: componentWithdraw
         Withdraw {
+            appSettings: walletPage.windowSettings
+            toolTip: notificationToolTip
+            mobile: isMobile
+            biometricAvailable: root.biometricAvailable
+            canScanQr: root.canScanQr
             waitReason: walletPage.waitReason
+            onClosed: loaderWithdrawal.visible = false
             onScanRequested: walletPage.openFlow(componentScanQr)
         }
     }
@@ -523,6 +552,7 @@ TarvelPage {
     Component {
         id: componentScanQr
         ScanQr {
+            mobile: isMobile
             onBack: loaderWithdrawal.visible = false
             // The scanner goes with the form that replaces it: after its
             // handler has returned.
@@ -534,6 +564,8 @@ TarvelPage {
         id: componentTxStatus
         TxStatus {
             txStatus: true
+            mobile: isMobile
+            onBack: loaderWithdrawal.visible = false
         }
     }
 
@@ -541,24 +573,42 @@ TarvelPage {
         id: componentTxStatusFailed
         TxStatus {
             txStatus: false
+            mobile: isMobile
+            onBack: loaderWithdrawal.visible = false
         }
     }
 
     Component {
         id: componentDeposit
-        Deposit {}
+        Deposit {
+            appSettings: walletPage.windowSettings
+            toolTip: notificationToolTip
+            mobile: isMobile
+            canScanQr: root.canScanQr
+            onBack: loaderWithdrawal.visible = false
+            onFullscreenRequested: (source, walletId, amount, done) => root.showQrFullscreen(source, walletId, amount, done)
+        }
     }
 
     Component {
         id: componentCreateWallet
         CreateWallet {
+            toolTip: notificationToolTip
+            isNewProfile: root.isNewProfile
+            phone: ios_platform || android_platform
+            shownPage: root.sellected_window
             onBack: loaderWithdrawal.visible = false
         }
     }
 
     Component {
         id: componentStatusCreateWallet
-        StatusCreateWallet {}
+        StatusCreateWallet {
+            isNewProfile: root.isNewProfile
+            shownPage: root.sellected_window
+            onBack: loaderWithdrawal.visible = false
+            onExportRequested: showExportPage()
+        }
     }
 
     MiningConfirmBox {
@@ -585,6 +635,7 @@ TarvelPage {
 
     WalletMenu {
         id: menuDesktopWallet
+        toolTip: notificationToolTip
         onRenameRequested: (address, name, index) => {
             popup.id_wallet = address
             popup.name_wallet = name
@@ -617,6 +668,7 @@ TarvelPage {
 
     TourSampleBalance {
         id: recte
+        mobile: isMobile
         // Bright above the dimming only while the step explains it.
         z: walletPage._tourStep === 1 ? 10000 : 0
         x: isMobile ? (walletPage.width - width) / 2 : 28
@@ -641,6 +693,7 @@ TarvelPage {
 
     TourCard {
         id: onborading_column
+        mobile: isMobile
         visible: walletPage._touring
         tourStep: walletPage._tourStep
         pageWidth: walletPage.width

@@ -16,8 +16,22 @@ TarvelPage {
     objectName: "importScreen"
     // The page that hosts this screen: its state and functions.
     required property Item page
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's notification tooltip.
+    required property QtObject toolTip
+    // The window's phone layout, and the height of the caption it draws.
+    required property bool mobile
+    required property real captionHeight
+    // The window's version line, and whether it runs on iOS.
+    required property string versionStr
+    required property bool iosPlatform
+    // The view showing the words or the HEX, for the window's secret views.
+    signal secretViewShown(Item view)
+    // The auto-login question is put with the imported credentials.
+    signal autologinOffered(string login, string password)
 
-    anchors.topMargin: -root.drawnCaptionHeight
+    anchors.topMargin: -importPage.captionHeight
 
     readonly property int methodPhrase: 0
     readonly property int methodHex: 1
@@ -49,14 +63,14 @@ TarvelPage {
     property string _pendingLogin: ""
     property string _pendingPassword: ""
     readonly property bool secretShown: step === 1 && method !== methodFile
-    readonly property bool wideDesktop: !root.isMobile && page.width > 500
+    readonly property bool wideDesktop: !importPage.mobile && page.width > 500
     // The field kept in view while an on-screen keyboard takes room.
     property var _revealed: null
 
     function takeFocus() { importPage.forceActiveFocus() }
 
     function showError(text) {
-        notificationToolTip.showMessage(text, Tooltip.ErrorMessage)
+        importPage.toolTip.showMessage(text, Tooltip.ErrorMessage)
     }
 
     function goToStep(next) {
@@ -81,7 +95,7 @@ TarvelPage {
     }
 
     function pickFile() {
-        if (root.ios_platform) {
+        if (importPage.iosPlatform) {
             if (typeof filePicker !== "undefined" && filePicker)
                 filePicker.pickProfileFile()
             return
@@ -104,7 +118,7 @@ TarvelPage {
 
     function fileChosen(url) {
         fileUrl = String(url)
-        if (root.ios_platform && typeof filePicker !== "undefined" && filePicker)
+        if (importPage.iosPlatform && typeof filePicker !== "undefined" && filePicker)
             filePicker.readFileContents(shownPath(fileUrl))
     }
 
@@ -204,9 +218,7 @@ TarvelPage {
             return
         }
         // The auto-login question first; its answer starts the one sign-in.
-        autologinBox.login = login
-        autologinBox.password = password
-        autologinBox.open()
+        autologinOffered(login, password)
     }
 
     function reveal(field) {
@@ -288,10 +300,7 @@ TarvelPage {
         id: secretMarker
         objectName: "importSecretMarker"
         visible: importPage.secretShown
-        Component.onCompleted: {
-            if (typeof root !== "undefined" && root && typeof root.registerSecretView === "function")
-                root.registerSecretView(secretMarker)
-        }
+        Component.onCompleted: importPage.secretViewShown(secretMarker)
     }
 
     TarvelFileChooser {
@@ -316,10 +325,10 @@ TarvelPage {
     BackButton {
         objectName: "importBack"
         x: 10
-        y: root.drawnCaptionHeight + 20
+        y: importPage.captionHeight + 20
         z: 2
         text: {
-            void appSettings.lang
+            void importPage.appSettings.lang
             return importPage.step === 0 ? qsTr("Back to Login") : qsTr("Back")
         }
         onClickedBack: importPage.back()
@@ -330,7 +339,7 @@ TarvelPage {
         visible: importPage.wideDesktop
         z: 1
         x: (parent.width - width) / 2
-        y: root.drawnCaptionHeight + 20 + (50 - height) / 2
+        y: importPage.captionHeight + 20 + (50 - height) / 2
         width: 157
         height: 157 / 8.78
         RectangularGlow {
@@ -348,7 +357,7 @@ TarvelPage {
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: notificationToolTip.showMessage(root.versionStr)
+            onClicked: importPage.toolTip.showMessage(importPage.versionStr)
         }
     }
 
@@ -356,8 +365,8 @@ TarvelPage {
         id: importFlick
         objectName: "importFlickable"
         anchors.fill: parent
-        anchors.topMargin: root.drawnCaptionHeight + (root.isMobile ? 76 : 100)
-        anchors.bottomMargin: root.isMobile ? 16 : 30
+        anchors.topMargin: importPage.captionHeight + (importPage.mobile ? 76 : 100)
+        anchors.bottomMargin: importPage.mobile ? 16 : 30
         anchors.leftMargin: 16
         anchors.rightMargin: 16
         contentWidth: width
@@ -373,14 +382,14 @@ TarvelPage {
             objectName: "importColumn"
             x: (importFlick.width - width) / 2
             width: Math.min(610, importFlick.width - 8)
-            spacing: root.isMobile ? 16 : 24
+            spacing: importPage.mobile ? 16 : 24
 
             // Step indicator: three dots joined by lines.
             ImportStepIndicator {
                 objectName: "stepIndicator"
                 anchors.horizontalCenter: parent.horizontalCenter
                 step: importPage.step
-                mobile: root.isMobile
+                mobile: importPage.mobile
             }
 
             Column {
@@ -393,7 +402,7 @@ TarvelPage {
                     wrapMode: Text.Wrap
                     text: importPage.step === 0 ? qsTr("Restore your profile")
                         : importPage.step === 1 ? importPage.methodTitle : qsTr("Set your credentials")
-                    font.pixelSize: root.isMobile ? 26 : 32
+                    font.pixelSize: importPage.mobile ? 26 : 32
                     font.bold: true
                     color: Colors.def_color_text
                 }
@@ -447,7 +456,7 @@ TarvelPage {
                             GradientStop { position: 0.0; color: Colors.login_card.background }
                             GradientStop {
                                 position: 1.0
-                                color: root.isMobile ? Colors.login_card.background_end_mobile
+                                color: importPage.mobile ? Colors.login_card.background_end_mobile
                                                      : Colors.login_card.background_end
                             }
                         }

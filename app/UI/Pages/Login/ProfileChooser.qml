@@ -12,6 +12,9 @@ TarvelPage {
     objectName: "profileChooser"
     // The page that hosts this screen: its state and functions.
     required property Item page
+    // The window's phone layout, and the height of the caption it draws.
+    required property bool mobile
+    required property real captionHeight
 
     property var profiles: []
     // Plain strings of their own, whatever the list handed in becomes.
@@ -20,7 +23,7 @@ TarvelPage {
         return Array.isArray(copy) ? copy.map(id => String(id)) : []
     }
     property bool picked: false
-    anchors.topMargin: -root.drawnCaptionHeight
+    anchors.topMargin: -profileChooser.captionHeight
 
     function takeFocus() { profileChooser.forceActiveFocus() }
 
@@ -39,7 +42,7 @@ TarvelPage {
     BackButton {
         objectName: "chooserBack"
         x: 24
-        y: root.drawnCaptionHeight + (root.isMobile ? 30 : 28)
+        y: profileChooser.captionHeight + (profileChooser.mobile ? 30 : 28)
         z: 1
         text: qsTr("Back")
         onClickedBack: page.backToCard()
@@ -58,7 +61,7 @@ TarvelPage {
             GradientStop { position: 0.0; color: Colors.login_card.background }
             GradientStop {
                 position: 1.0
-                color: root.isMobile ? Colors.login_card.background_end_mobile : Colors.login_card.background_end
+                color: profileChooser.mobile ? Colors.login_card.background_end_mobile : Colors.login_card.background_end
             }
         }
 

@@ -13,12 +13,20 @@ TarvelPage {
     objectName: "registrationScreen"
     // The page that hosts this screen: its state and functions.
     required property Item page
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's notification tooltip.
+    required property QtObject toolTip
+    // The height of the caption the window draws.
+    required property real captionHeight
+    // The view showing the new profile's secrets, for the window's secret views.
+    signal secretViewShown(Item view)
 
     property bool started: false
     readonly property var words: page._phraseWords
-    anchors.topMargin: -root.drawnCaptionHeight
+    anchors.topMargin: -registrationScreen.captionHeight
 
-    Component.onCompleted: root.registerSecretView(registrationScreen)
+    Component.onCompleted: registrationScreen.secretViewShown(registrationScreen)
 
     function takeFocus() { lostBox.forceActiveFocus() }
 
@@ -26,7 +34,7 @@ TarvelPage {
         if (text === "" || !page._etUtils)
             return
         page._etUtils.copySensitiveText(text)
-        notificationToolTip.showMessage(message)
+        registrationScreen.toolTip.showMessage(message)
     }
 
     function copyPhrase() {
@@ -41,8 +49,8 @@ TarvelPage {
         if (started || !lostBox.checked || !shareBox.checked)
             return
         started = true
-        appSettings.autologin = page._useAutologin
-        appSettings.biometricEnabled = page._useBiometric
+        registrationScreen.appSettings.autologin = page._useAutologin
+        registrationScreen.appSettings.biometricEnabled = page._useBiometric
         tarvelController.sighUp(page.registration_current_ip, page.registration_current_login,
                                 page.registration_current_password,
                                 page.registration_current_confirm_password)

@@ -13,9 +13,28 @@ TarvelPage {
     objectName: "signInCard"
     // The page that hosts this screen: its state and functions.
     required property Item page
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's notification tooltip.
+    required property QtObject toolTip
+    // The window's phone layout, and the height of the caption it draws.
+    required property bool mobile
+    required property real captionHeight
+    // The window's version line and its biometric unlock.
+    required property string versionStr
+    required property bool biometricAvailable
+    required property string biometricText
+    // The page's language list is open.
+    required property bool languageListOpen
+    // What the page or the window opens: the import, the language list, the
+    // developer pop-up; and the VPN page, chosen as a registration starts.
+    signal importRequested()
+    signal languageRequested()
+    signal developerRequested()
+    signal registrationStarting()
 
     property int step: 0
-    readonly property bool wideLayout: page.width >= 740 && !root.isMobile
+    readonly property bool wideLayout: page.width >= 740 && !startRegisterPage.mobile
     property alias loginTF: loginField
     property alias passwordTF: passwordField
     property alias confirmPasswordTF: confirmPasswordField
@@ -30,7 +49,7 @@ TarvelPage {
                                             && confirmPasswordField.text !== passwordField.text
     readonly property bool profilesListed: page._client !== null && !page._client.isProfileEmpty()
 
-    anchors.topMargin: -root.drawnCaptionHeight
+    anchors.topMargin: -startRegisterPage.captionHeight
 
     function chechFillInForSignUp() {
         return loginField.text.trim().length >= 3 && passwordField.text.length >= 3
@@ -86,13 +105,13 @@ TarvelPage {
         if (!welcome)
             return
         page._registrationStarted = true
-        settingsWindow.sellectedWindow = Mirelk.MenuSelector.Vpn
+        registrationStarting()
         welcome.startReg(page.registration_current_login, page.registration_current_password)
     }
 
     function openImport() {
         tarvelController.logEvent2("login_import_click", "Login Import Click")
-        page.showComponent(component_importKeystore)
+        importRequested()
     }
 
     // Return answers the form as its button would.
@@ -122,7 +141,7 @@ TarvelPage {
             id: flick
             objectName: "cardFlickable"
             anchors.fill: parent
-            anchors.topMargin: root.drawnCaptionHeight + (root.isMobile ? 72 : 88)
+            anchors.topMargin: startRegisterPage.captionHeight + (startRegisterPage.mobile ? 72 : 88)
             anchors.bottomMargin: 20
             anchors.leftMargin: 24
             anchors.rightMargin: 24
@@ -148,6 +167,7 @@ TarvelPage {
                     width: Math.max(220, Math.min(380, flick.width - rightPane.width - panes.spacing))
                     anchors.verticalCenter: parent.verticalCenter
                     compact: page.width < 880
+                    appSettings: startRegisterPage.appSettings
                 }
 
                 Column {
@@ -172,7 +192,7 @@ TarvelPage {
                             GradientStop { position: 0.0; color: Colors.login_card.background }
                             GradientStop {
                                 position: 1.0
-                                color: root.isMobile ? Colors.login_card.background_end_mobile
+                                color: startRegisterPage.mobile ? Colors.login_card.background_end_mobile
                                                      : Colors.login_card.background_end
                             }
                         }
@@ -328,10 +348,10 @@ TarvelPage {
                                                 if (page._etUtils.setServerIp(address)) {
                                                     page.appliedServerIp = address
                                                     ipField.invalid = false
-                                                    notificationToolTip.showMessage(qsTr("Server IP: ") + address)
+                                                    startRegisterPage.toolTip.showMessage(qsTr("Server IP: ") + address)
                                                 } else {
                                                     ipField.text = page.appliedServerIp
-                                                    notificationToolTip.showMessage(qsTr("Invalid IP address"), Tooltip.ErrorMessage)
+                                                    startRegisterPage.toolTip.showMessage(qsTr("Invalid IP address"), Tooltip.ErrorMessage)
                                                 }
                                             }
                                         }
@@ -415,9 +435,9 @@ TarvelPage {
                                 id: biometricCheck
                                 objectName: "biometricCheck"
                                 width: parent.width
-                                visible: startRegisterPage.step === 1 && root.biometricAvailable
+                                visible: startRegisterPage.step === 1 && startRegisterPage.biometricAvailable
                                 checked: false
-                                text: root.biometricText
+                                text: startRegisterPage.biometricText
                                 onCheckedChanged: page._useBiometric = checked
                             }
 
@@ -463,7 +483,7 @@ TarvelPage {
                     Item {
                         objectName: "linkRowOne"
                         width: parent.width
-                        height: Math.max(root.isMobile ? 44 : 24, rowOneText.implicitHeight)
+                        height: Math.max(startRegisterPage.mobile ? 44 : 24, rowOneText.implicitHeight)
                         visible: startRegisterPage.step === 0
                                  && (!page.isSignInStage || !startRegisterPage.profilesListed)
                         Text {
@@ -472,7 +492,7 @@ TarvelPage {
                             anchors.centerIn: parent
                             textFormat: Text.StyledText
                             font.family: Montserrat.manrope
-                            font.pixelSize: root.isMobile ? 16 : 14
+                            font.pixelSize: startRegisterPage.mobile ? 16 : 14
                             color: Colors.grape_gray_color
                             readonly property string lead: !page.isSignInStage
                                 ? (startRegisterPage.profilesListed ? qsTr("Back to sign in?") : qsTr("Already have an account?"))
@@ -502,7 +522,7 @@ TarvelPage {
                         ManropeText {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: qsTr("Need another profile?")
-                            font.pixelSize: root.isMobile ? 16 : 14
+                            font.pixelSize: startRegisterPage.mobile ? 16 : 14
                             color: Colors.grape_gray_color
                         }
                         Row {
@@ -516,7 +536,7 @@ TarvelPage {
                                 delegate: ManropeText {
                                     objectName: modelData.name
                                     text: modelData.text
-                                    font.pixelSize: root.isMobile ? 16 : 14
+                                    font.pixelSize: startRegisterPage.mobile ? 16 : 14
                                     font.underline: true
                                     color: Colors.mining_text_color
                                     MouseArea {
@@ -543,14 +563,14 @@ TarvelPage {
             objectName: "topStrip"
             anchors.left: parent.left
             anchors.right: parent.right
-            y: root.drawnCaptionHeight
+            y: startRegisterPage.captionHeight
             height: 72
-            mobile: root.isMobile
+            mobile: startRegisterPage.mobile
             languageCode: page.currentLanguage()
-            languageListOpen: loginLangPopup.opened
-            onLogoClicked: notificationToolTip.showMessage(root.versionStr)
-            onLanguageRequested: loginLangPopup.open()
-            onDeveloperRequested: loginDevPopup.open()
+            languageListOpen: startRegisterPage.languageListOpen
+            onLogoClicked: startRegisterPage.toolTip.showMessage(startRegisterPage.versionStr)
+            onLanguageRequested: startRegisterPage.languageRequested()
+            onDeveloperRequested: startRegisterPage.developerRequested()
         }
     }
 
@@ -585,7 +605,7 @@ TarvelPage {
         objectName: "registrationNotice"
         visible: page.visibleRegistationNotification
         anchors.centerIn: parent
-        width: root.isMobile ? page.width - 20 : 330
+        width: startRegisterPage.mobile ? page.width - 20 : 330
         onAcknowledged: startRegisterPage.acknowledge()
     }
 }

@@ -8,6 +8,8 @@ Column {
     id: featurePane
     // A narrower window: the headline in a smaller size.
     required property bool compact
+    // The window's settings: texts follow its language.
+    required property QtObject appSettings
 
     spacing: 16
 
@@ -32,7 +34,7 @@ Column {
         objectName: "features"
         // Built again on a language switch.
         model: {
-            void appSettings.lang
+            void featurePane.appSettings.lang
             return [
                 { icon: IcoMoon.shield, title: qsTr("Decentralized & truly anonymous"), body: qsTr("No logs, no central servers") },
                 { icon: IcoMoon.vpn, title: qsTr("Browse freely, without local restrictions"), body: qsTr("Reach any site from anywhere") },

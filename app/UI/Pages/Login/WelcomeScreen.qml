@@ -11,20 +11,24 @@ TarvelPage {
     objectName: "welcomeScreen"
     // The page that hosts this screen: its state and functions.
     required property Item page
+    // The window's settings.
+    required property QtObject appSettings
+    // The height of the caption the window draws.
+    required property real captionHeight
 
-    anchors.topMargin: -root.drawnCaptionHeight
+    anchors.topMargin: -welcomeScreen.captionHeight
 
     readonly property bool profilesListed: page._client !== null && !page._client.isProfileEmpty()
 
     function takeFocus() { welcomeScreen.forceActiveFocus() }
 
     function getStarted() {
-        appSettings.mobileWelcomeSeen = true
+        welcomeScreen.appSettings.mobileWelcomeSeen = true
         page.backToCard()
     }
 
     function alreadyHaveAProfile() {
-        appSettings.mobileWelcomeSeen = true
+        welcomeScreen.appSettings.mobileWelcomeSeen = true
         page.isSignInStage = page._client !== null && !page._client.isProfileEmpty()
         page.backToCard()
     }
@@ -35,7 +39,7 @@ TarvelPage {
     Image {
         objectName: "welcomeLogo"
         x: 24
-        y: root.drawnCaptionHeight + 28
+        y: welcomeScreen.captionHeight + 28
         width: 157
         height: 157 / 8.78
         source: Colors.logo_and_text
@@ -76,7 +80,7 @@ TarvelPage {
                 objectName: "welcomeFeatures"
                 // Built again on a language switch.
                 model: {
-                    void appSettings.lang
+                    void welcomeScreen.appSettings.lang
                     return [
                         { icon: IcoMoon.shield, title: qsTr("Decentralized & truly anonymous"), body: qsTr("No logs, no central servers") },
                         { icon: IcoMoon.vpn, title: qsTr("Browse freely, without local restrictions"), body: qsTr("Reach any site from anywhere") },

@@ -11,6 +11,10 @@ ColumnLayout {
     required property Item page
     // The settings' navigation stack: sections are pushed on it and popped.
     required property StackView stack
+    // The program's version line, as the window shows it.
+    required property string versionStr
+    // The licence credits are asked for.
+    signal licensesRequested()
 
     spacing: 0
 
@@ -35,7 +39,7 @@ ColumnLayout {
         objectName: "versionLine"
         Layout.fillWidth: true
         Layout.topMargin: 6
-        text: root.versionStr
+        text: versionStr
         font.pixelSize: 14
         color: Colors.settings_page.text
         horizontalAlignment: Text.AlignHCenter
@@ -74,7 +78,7 @@ ColumnLayout {
         Layout.preferredHeight: 64
         text: qsTr("Third-party licenses")
         icon: IcoMoon.license
-        onClicked: stack.push(licensesComponent)
+        onClicked: licensesRequested()
     }
     Item {
         Layout.fillWidth: true

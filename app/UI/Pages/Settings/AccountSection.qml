@@ -13,6 +13,8 @@ ColumnLayout {
     required property Item page
     // The settings' navigation stack: sections are pushed on it and popped.
     required property StackView stack
+    // The window's notification tooltip.
+    required property QtObject toolTip
 
     spacing: 0
     property string storedName: ""
@@ -24,7 +26,7 @@ ColumnLayout {
         usernameTf.text = storedName
     }
     function report(message) {
-        notificationToolTip.showMessage(message, Tooltip.Message)
+        toolTip.showMessage(message, Tooltip.Message)
         txtUsernameError.text = message
     }
     function save() {

@@ -12,6 +12,11 @@ ColumnLayout {
     required property Item page
     // The settings' navigation stack: sections are pushed on it and popped.
     required property StackView stack
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's name for its biometric unlock, and the switch's text.
+    required property string biometricBrand
+    required property string biometricText
 
     property alias biometricSwitch: biometricSwitch
     spacing: 0
@@ -26,7 +31,7 @@ ColumnLayout {
     }
 
     SectionHeader {
-        title: root.biometricBrand
+        title: biometricPage.biometricBrand
         onBack: stack.pop()
     }
     Item { Layout.fillHeight: true }
@@ -56,7 +61,7 @@ ColumnLayout {
                     spacing: 1
                     ManropeText {
                         Layout.fillWidth: true
-                        text: root.biometricText
+                        text: biometricPage.biometricText
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
                         color: Colors.def_color_text

@@ -11,6 +11,10 @@ import App 254.0
 Flickable {
     id: filtersFlick
     objectName: "contentFiltersFlick"
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's phone layout.
+    required property bool mobile
 
     // The catalogue holds rule sets to hand over.
     property bool configured: true
@@ -92,7 +96,7 @@ Flickable {
     ColumnLayout {
         id: contentFiltersColumn
         objectName: "contentFiltersColumn"
-        width: Math.min(filtersFlick.width, isMobile ? 364 : 420)
+        width: Math.min(filtersFlick.width, filtersFlick.mobile ? 364 : 420)
         x: (filtersFlick.width - width) / 2
         y: 10
         spacing: 10

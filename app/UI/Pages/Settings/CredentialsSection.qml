@@ -12,6 +12,15 @@ Item {
     required property Item page
     // The settings' navigation stack: sections are pushed on it and popped.
     required property StackView stack
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's notification tooltip.
+    required property QtObject toolTip
+    // The keys the login page keeps the automatic sign-in under.
+    required property string keychainName
+    required property string keychainProfileKey
+    // The profile was made in this run: its HEX key is still to be noted.
+    required property bool isNewProfile
 
     readonly property bool mismatch: repeatPasswordTf.text !== "" && repeatPasswordTf.text !== newPasswordTf.text
     readonly property bool ready: currentLoginTf.text.trim() !== "" && currentPasswordTf.text !== ""
@@ -24,7 +33,7 @@ Item {
         const ok = uiController.changeCredentials(currentLoginTf.text.trim(), currentPasswordTf.text,
                                                   newLoginTf.text.trim(), newPasswordTf.text)
         if (!ok) {
-            notificationToolTip.showMessage(qsTr("Current login or password is incorrect"),
+            toolTip.showMessage(qsTr("Current login or password is incorrect"),
                                             Tooltip.ErrorMessage)
             return
         }
@@ -33,10 +42,10 @@ Item {
         // The saved automatic sign-in holds the old pair.
         appSettings.autologin = false
         if (page._keyChain) {
-            page._keyChain.deleteKey(loginPage.keychainName)
-            page._keyChain.deleteKey(loginPage.keychainProfileKey)
+            page._keyChain.deleteKey(keychainName)
+            page._keyChain.deleteKey(keychainProfileKey)
         }
-        notificationToolTip.showMessage(qsTr("Login and password changed"), Tooltip.Message)
+        toolTip.showMessage(qsTr("Login and password changed"), Tooltip.Message)
         stack.pop()
     }
 
@@ -139,7 +148,7 @@ Item {
                 }
                 Rectangle {
                     objectName: "hexNote"
-                    visible: root.isNewProfile
+                    visible: credentialsPage.isNewProfile
                     Layout.fillWidth: true
                     Layout.topMargin: 10
                     Layout.preferredHeight: hexNoteColumn.implicitHeight + 24

@@ -11,6 +11,8 @@ Item {
     required property Item page
     // The settings' navigation stack: sections are pushed on it and popped.
     required property StackView stack
+    // The user asks to delete the profile: the page confirms first.
+    signal deleteRequested()
 
     ColumnLayout {
         anchors.fill: parent
@@ -99,7 +101,7 @@ Item {
                         anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: deleteProfileConfirm.open()
+                        onClicked: deleteRequested()
                     }
                 }
                 Item { Layout.preferredHeight: 20 }

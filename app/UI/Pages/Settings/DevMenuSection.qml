@@ -11,6 +11,15 @@ ColumnLayout {
     required property Item page
     // The settings' navigation stack: sections are pushed on it and popped.
     required property StackView stack
+    // The window's settings.
+    required property QtObject appSettings
+    // The tools the page or the window opens.
+    signal connectionsRequested()
+    signal logRequested()
+    signal logExportRequested()
+    signal attributionRequested()
+    signal filterDiagnosticsRequested()
+    signal wipeRequested()
 
     spacing: 0
 
@@ -59,35 +68,35 @@ ColumnLayout {
                 icon: IcoMoon.connections
                 title: qsTr("Connections")
                 subtitle: qsTr("Peers this node is talking to right now")
-                onPicked: stack.push(connectionsComponent)
+                onPicked: connectionsRequested()
             }
             SettingsCard {
                 objectName: "logsCard"
                 icon: IcoMoon.attention
                 title: qsTr("Logs")
                 subtitle: qsTr("Read the current run's log inside the app")
-                onPicked: logPage.visible = true
+                onPicked: logRequested()
             }
             SettingsCard {
                 objectName: "exportLogsCard"
                 icon: IcoMoon.share
                 title: qsTr("Export logs")
                 subtitle: qsTr("Pick a run and share its log file")
-                onPicked: logExportPage.visible = true
+                onPicked: logExportRequested()
             }
             SettingsCard {
                 objectName: "attributionCard"
                 icon: IcoMoon.information
                 title: qsTr("Attribution")
                 subtitle: qsTr("Where this install was reported to come from")
-                onPicked: stack.push(adComponent)
+                onPicked: attributionRequested()
             }
             SettingsCard {
                 objectName: "filterDiagCard"
                 icon: IcoMoon.shield
                 title: qsTr("Content filters")
                 subtitle: qsTr("Which block lists reached the tunnel, and when")
-                onPicked: stack.push(filterDiagComponent)
+                onPicked: filterDiagnosticsRequested()
             }
             SettingsCard {
                 objectName: "wipeCard"
@@ -95,7 +104,7 @@ ColumnLayout {
                 title: qsTr("Remove profiles and all user data")
                 subtitle: qsTr("Wipes every profile on this device and closes the app")
                 danger: true
-                onPicked: wipeConfirm.open()
+                onPicked: wipeRequested()
             }
         }
     }

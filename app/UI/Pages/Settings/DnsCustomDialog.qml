@@ -11,6 +11,8 @@ import App 254.0
 Popup {
     id: dnsCustomDialog
     objectName: "dnsCustomDialog"
+    // The window's settings.
+    required property QtObject appSettings
 
     // The entry that opened the dialog, chosen when the check succeeds.
     property int pendingIndex: 0

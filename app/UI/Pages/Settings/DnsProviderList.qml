@@ -10,10 +10,15 @@ import App 254.0
 Flickable {
     id: dnsFlick
     objectName: "dnsFlick"
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's phone layout.
+    required property bool mobile
 
     signal customPicked(int index)
 
-    readonly property var providers: root.vpnDnsProviders
+    // The resolver table, as the window lists it.
+    required property var providers
     // The entry in effect: the stored index, entry 0 when it names none (as
     // the push and the VPN settings' row read it).
     readonly property int effectiveIndex: {
@@ -42,7 +47,7 @@ Flickable {
     ColumnLayout {
         id: dnsListColumn
         objectName: "dnsListColumn"
-        width: Math.min(dnsFlick.width, isMobile ? 364 : 420)
+        width: Math.min(dnsFlick.width, dnsFlick.mobile ? 364 : 420)
         x: (dnsFlick.width - width) / 2
         y: 10
         spacing: 10

@@ -7,6 +7,8 @@ import App 254.0
 // A method card of the export page.
 Rectangle {
     id: exportCard
+    // The window's phone layout.
+    required property bool mobile
     property string icon: ""
     property string title: ""
     property string subtitle: ""
@@ -24,7 +26,7 @@ Rectangle {
         GradientStop { position: 0.0; color: Colors.settings_page.card }
         GradientStop {
             position: 1.0
-            color: isMobile ? Colors.settings_page.card_end_mobile : Colors.settings_page.card_end
+            color: exportCard.mobile ? Colors.settings_page.card_end_mobile : Colors.settings_page.card_end
         }
     }
     RowLayout {

@@ -6,13 +6,20 @@ import App 254.0
 
 // The export section's methods: recovery phrase, HEX text or a file.
 Item {
+    id: exportMethodsSection
     objectName: "exportMethodsPage"
     // The page that hosts this screen: its state and functions.
     required property Item page
     // The settings' navigation stack: sections are pushed on it and popped.
     required property StackView stack
+    // The window's phone layout.
+    required property bool mobile
+    // The profile was made in this run: its HEX key is still to be noted.
+    required property bool isNewProfile
+    // An export dialog of the window is open over the section.
+    required property bool exportShown
 
-    enabled: !exportDialog.visible && !exportMobileDialog.visible
+    enabled: !exportShown
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -43,6 +50,7 @@ Item {
                     wrapMode: Text.WordWrap
                 }
                 ExportCard {
+                    mobile: exportMethodsSection.mobile
                     objectName: "exportFileCard"
                     icon: IcoMoon.file
                     title: qsTr("As a file")
@@ -52,8 +60,9 @@ Item {
                     onPicked: page.chooseExport(exportType, newVersion)
                 }
                 ExportCard {
+                    mobile: exportMethodsSection.mobile
                     objectName: "exportPhraseCard"
-                    visible: root.isNewProfile
+                    visible: exportMethodsSection.isNewProfile
                     icon: IcoMoon.key
                     title: qsTr("As a phrase")
                     subtitle: qsTr("24 words to write down. Survives a password change")
@@ -61,8 +70,9 @@ Item {
                     onPicked: page.chooseExport(exportType, newVersion)
                 }
                 ExportCard {
+                    mobile: exportMethodsSection.mobile
                     objectName: "exportHexCard"
-                    visible: root.isNewProfile
+                    visible: exportMethodsSection.isNewProfile
                     icon: IcoMoon.import_keystore
                     title: qsTr("As HEX")
                     subtitle: qsTr("One line tied to your current login and password")

@@ -7,11 +7,31 @@ import App 254.0
 
 // The settings' main list: the cards of every section, grouped.
 ColumnLayout {
+    id: mainList
     objectName: "settingsMainList"
     // The page that hosts this screen: its state and functions.
     required property Item page
     // The settings' navigation stack: sections are pushed on it and popped.
     required property StackView stack
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's notification tooltip.
+    required property QtObject toolTip
+    // The window's phone layout.
+    required property bool mobile
+    // The window's biometric unlock: offered, and its name.
+    required property bool biometricAvailable
+    required property string biometricBrand
+    // The sections the cards open, which the page holds.
+    signal attributionRequested()
+    signal accountRequested()
+    signal vpnRequested()
+    signal biometricRequested()
+    signal languageRequested()
+    signal aboutRequested()
+    signal devMenuRequested()
+    // The tutorial is asked for again: the window goes to its first step.
+    signal tutorialRestarted()
 
     spacing: 28
 
@@ -37,7 +57,7 @@ ColumnLayout {
 
                 Item {
                     Layout.fillWidth: true
-                    Layout.preferredHeight: isMobile ? 6 : 32
+                    Layout.preferredHeight: mainList.mobile ? 6 : 32
                 }
                 Item {
                     Layout.fillWidth: true
@@ -58,7 +78,7 @@ ColumnLayout {
                         x: settingsTitle.x
                         width: settingsTitle.paintedWidth
                         height: parent.height
-                        onAdPatternMatched: stack.push(adComponent)
+                        onAdPatternMatched: mainList.attributionRequested()
                     }
                 }
                 SettingsCard {
@@ -66,24 +86,24 @@ ColumnLayout {
                     icon: IcoMoon.user
                     title: qsTr("Account")
                     subtitle: qsTr("Export, username, credentials")
-                    onPicked: stack.push(exportProfileComponent)
+                    onPicked: mainList.accountRequested()
                 }
                 SettingsCard {
                     objectName: "vpnCard"
                     icon: IcoMoon.shield
                     title: qsTr("VPN")
                     subtitle: qsTr("Multi-hop, DNS, content filters")
-                    onPicked: stack.push(vpnModeComponent)
+                    onPicked: mainList.vpnRequested()
                 }
                 SettingsCard {
                     objectName: "biometricCard"
-                    visible: root.biometricAvailable
+                    visible: mainList.biometricAvailable
                     icon: IcoMoon.face_id
-                    title: root.biometricBrand
+                    title: mainList.biometricBrand
                     subtitle: qsTr("Unlock the app without typing your password")
                     onPicked: {
                         tarvelController.logEvent2("settings_biometric_click", "Settings Biometric Click")
-                        stack.push(biometricSettingsComponent)
+                        mainList.biometricRequested()
                     }
                 }
                 SettingsCard {
@@ -92,7 +112,7 @@ ColumnLayout {
                     title: qsTr("Language")
                     subtitle: qsTr("Interface language")
                     value: Utils.languageName(page.currentLanguage())
-                    onPicked: stack.push(languageComponent)
+                    onPicked: mainList.languageRequested()
                 }
                 SettingsCard {
                     objectName: "tutorialCard"
@@ -104,8 +124,7 @@ ColumnLayout {
                         appSettings.onboard_vpn_finished = false
                         appSettings.onboard_dfs_finished = false
                         appSettings.onboard_wallet_finished = false
-                        root.onboarding_current_page = Mirelk.Onboarding.Vpn_Tab_To_Connect
-                        root.sellected_window = Mirelk.MenuSelector.Vpn
+                        mainList.tutorialRestarted()
                     }
                 }
                 SettingsCard {
@@ -113,7 +132,7 @@ ColumnLayout {
                     icon: IcoMoon.license
                     title: qsTr("About")
                     subtitle: qsTr("Version, licenses, links")
-                    onPicked: stack.push(aboutComponent)
+                    onPicked: mainList.aboutRequested()
                 }
                 SettingsCard {
                     objectName: "devMenuCard"
@@ -121,7 +140,7 @@ ColumnLayout {
                     icon: IcoMoon.circle
                     title: qsTr("Dev Menu")
                     subtitle: qsTr("Tools for testing")
-                    onPicked: stack.push(devMenuComponent)
+                    onPicked: mainList.devMenuRequested()
                 }
                 SettingsCard {
                     objectName: "dataFolderCard"
@@ -132,7 +151,7 @@ ColumnLayout {
                     onPicked: {
                         const path = tarvelController.changeDataFolder()
                         if (path)
-                            notificationToolTip.showMessage(
+                            mainList.toolTip.showMessage(
                                 qsTr("Data folder changed. Restart Mirelk to apply. Existing data is not moved."),
                                 Tooltip.Message)
                     }
@@ -143,7 +162,7 @@ ColumnLayout {
                     title: qsTr("Log out")
                     subtitle: qsTr("Moved to Account")
                     danger: true
-                    onPicked: stack.push(exportProfileComponent)
+                    onPicked: mainList.accountRequested()
                 }
                 Item {
                     Layout.fillWidth: true

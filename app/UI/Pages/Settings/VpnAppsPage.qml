@@ -11,6 +11,13 @@ import App 254.0
 ColumnLayout {
     id: appsPage
     objectName: "appsPage"
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's phone layout.
+    required property bool mobile
+    // The window's text font, and whether apps show their own icons.
+    required property string generalFont
+    required property bool androidPlatform
     spacing: 0
 
     property var allApps: []
@@ -20,7 +27,7 @@ ColumnLayout {
     property var excluded: []
     property int excludedRev: 0
     readonly property alias persistTimer: saveTimer
-    readonly property int columnMaxWidth: isMobile ? 364 : 420
+    readonly property int columnMaxWidth: appsPage.mobile ? 364 : 420
 
     // The bypass list as a set, rebuilt once per change rather than searched
     // once per app and keystroke.
@@ -166,7 +173,7 @@ ColumnLayout {
                             anchors.fill: parent
                             verticalAlignment: TextInput.AlignVCenter
                             font.pixelSize: 14
-                            font.family: root.general_font
+                            font.family: appsPage.generalFont
                             color: Colors.def_color_text
                             clip: true
                             selectionColor: Colors.mining_text_color
@@ -270,14 +277,14 @@ ColumnLayout {
                     // its provider the app's initial stands in.
                     Image {
                         anchors.fill: parent
-                        visible: root.android_platform
-                        source: root.android_platform ? "image://appicon/" + appRow.appPackage : ""
+                        visible: appsPage.androidPlatform
+                        source: appsPage.androidPlatform ? "image://appicon/" + appRow.appPackage : ""
                         sourceSize: Qt.size(64, 64)
                         asynchronous: true
                     }
                     Rectangle {
                         anchors.fill: parent
-                        visible: !root.android_platform
+                        visible: !appsPage.androidPlatform
                         radius: 8
                         color: Colors.vpn_filters.chip_selected
                         ManropeText {

@@ -12,6 +12,14 @@ import App 254.0
 ColumnLayout {
     id: domainsPage
     objectName: "domainsPage"
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's notification tooltip.
+    required property QtObject toolTip
+    // The window's phone layout.
+    required property bool mobile
+    // The window's text font.
+    required property string generalFont
     spacing: 0
 
     readonly property string exampleDomain: "example.com"
@@ -19,7 +27,7 @@ ColumnLayout {
         void appSettings.vpnAllowedDomains
         return appSettings.allowedDomainsList()
     }
-    readonly property int columnMaxWidth: isMobile ? 364 : 420
+    readonly property int columnMaxWidth: domainsPage.mobile ? 364 : 420
 
     function applies(domain) {
         return !!tarvelController && tarvelController.isAllowedDomain(domain)
@@ -28,7 +36,7 @@ ColumnLayout {
     function addDomain(value) {
         const domain = String(value).trim().toLowerCase()
         if (domain === "" || !applies(domain)) {
-            notificationToolTip.showMessage(qsTr("Enter a site address, e.g. ") + exampleDomain, Tooltip.ErrorMessage)
+            domainsPage.toolTip.showMessage(qsTr("Enter a site address, e.g. ") + exampleDomain, Tooltip.ErrorMessage)
             return false
         }
         const list = appSettings.allowedDomainsList()
@@ -90,7 +98,7 @@ ColumnLayout {
                         anchors.rightMargin: 12
                         verticalAlignment: TextInput.AlignVCenter
                         font.pixelSize: 14
-                        font.family: root.general_font
+                        font.family: domainsPage.generalFont
                         color: Colors.def_color_text
                         clip: true
                         selectionColor: Colors.mining_text_color

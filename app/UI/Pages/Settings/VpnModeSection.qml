@@ -12,6 +12,21 @@ ColumnLayout {
     required property Item page
     // The settings' navigation stack: sections are pushed on it and popped.
     required property StackView stack
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's phone layout.
+    required property bool mobile
+    // The window's resolver table and filter catalogue.
+    required property var dnsProviders
+    required property var filterCatalog
+    // The platform: the apps row is Android's, the sites row the desktop's
+    // and iOS's.
+    required property bool androidPlatform
+    required property bool desktop
+    required property bool iosPlatform
+    // The apps and sites sections, which the page opens.
+    signal appsRequested()
+    signal sitesRequested()
 
     // Set by the content-filter deep link: the filter list opens on
     // top of this page once it is made.
@@ -21,7 +36,7 @@ ColumnLayout {
     // The DNS row's text: the stored entry's name, or the address of
     // the user's own server; entry 0 for an index that names none.
     readonly property string dnsChoice: {
-        const rows = root.vpnDnsProviders || []
+        const rows = vpnSettingsPage.dnsProviders || []
         const index = appSettings.vpnDnsIndex
         const row = Number.isInteger(index) && index >= 0 && index < rows.length ? rows[index] : rows[0]
         if (!row)
@@ -31,7 +46,7 @@ ColumnLayout {
     // The catalogue holds rule sets: without them every switch would
     // push an empty list.
     readonly property bool filtersConfigured: {
-        const catalog = root.vpnFilterCatalog
+        const catalog = vpnSettingsPage.filterCatalog
         if (!catalog)
             return false
         return ["ads", "nsfw", "gambling", "malware"].some(name => {
@@ -102,6 +117,9 @@ ColumnLayout {
                         onBack: stack.pop()
                     }
                     DnsProviderList {
+                        appSettings: vpnSettingsPage.appSettings
+                        mobile: vpnSettingsPage.mobile
+                        providers: vpnSettingsPage.dnsProviders
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         onCustomPicked: index => dnsCustomDialog.openWith(appSettings.vpnDnsCustom, index)
@@ -110,6 +128,7 @@ ColumnLayout {
             }
             DnsCustomDialog {
                 id: dnsCustomDialog
+                appSettings: vpnSettingsPage.appSettings
             }
             VpnSettingsRow {
                 objectName: "contentFiltersRow"
@@ -129,6 +148,8 @@ ColumnLayout {
                         onBack: stack.pop()
                     }
                     ContentFilterList {
+                        appSettings: vpnSettingsPage.appSettings
+                        mobile: vpnSettingsPage.mobile
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         configured: vpnSettingsPage.filtersConfigured
@@ -138,18 +159,18 @@ ColumnLayout {
             VpnSettingsRow {
                 objectName: "appsRow"
                 Layout.preferredHeight: 56
-                visible: root.android_platform
+                visible: vpnSettingsPage.androidPlatform
                 icon: IcoMoon.connections
                 title: qsTr("Apps using VPN")
-                onClicked: stack.push(vpnAppsComponent)
+                onClicked: vpnSettingsPage.appsRequested()
             }
             VpnSettingsRow {
                 objectName: "sitesRow"
                 Layout.preferredHeight: 56
-                visible: root.isDesktop || root.ios_platform
+                visible: vpnSettingsPage.desktop || vpnSettingsPage.iosPlatform
                 icon: IcoMoon.bypass_vpn
                 title: qsTr("Sites bypassing VPN")
-                onClicked: stack.push(vpnDomainsComponent)
+                onClicked: vpnSettingsPage.sitesRequested()
             }
         }
     }

@@ -10,6 +10,8 @@ Rectangle {
 
     // The pressed file's fields.
     required property Item file
+    // The window's notification tooltip: the lock icon's note goes there.
+    required property QtObject toolTip
     signal actionChosen(int action)
 
     width: 200
@@ -61,7 +63,7 @@ Rectangle {
                 TapHandler {
                     objectName: "menuFileIconTap"
                     margin: 10
-                    onTapped: notificationToolTip.showMessage(
+                    onTapped: menuFile.toolTip.showMessage(
                                   menuFile.file.encrypted ? "\uD83D\uDD12 " + qsTr("File encrypted")
                                                         : "\uD83D\uDD13 " + qsTr("File decrypted"),
                                   Tooltip.Message)

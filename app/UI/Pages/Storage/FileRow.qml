@@ -16,6 +16,8 @@ Item {
     required property var model
     // The storage page: its layout, file kinds and file menu.
     required property Item page
+    // The window's settings: the tour's flag.
+    required property QtObject appSettings
     readonly property bool sample: !appSettings.onboard_dfs_finished
     readonly property string fileType: !sample && model.type !== undefined ? String(model.type) : ""
     readonly property bool imageFile: fileRow.page.isImageFile(fileType)

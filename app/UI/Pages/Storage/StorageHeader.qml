@@ -15,6 +15,8 @@ ColumnLayout {
 
     // The storage page: its state, folder actions and search.
     required property Item page
+    // The window's settings: the tour's flag and the language.
+    required property QtObject appSettings
     // The list this header heads: the folder grid follows its scroll.
     property Flickable view: null
 
@@ -69,7 +71,7 @@ ColumnLayout {
                     elide: Text.ElideRight
                     textFormat: Text.RichText
                     text: Colors.dfs_page.storage_calc_text(dataInfoTutorial.usedText, dataInfoTutorial.maxText,
-                                                            appSettings.lang)
+                                                            headerColumn.appSettings.lang)
                 }
 
                 Rectangle {
@@ -116,7 +118,7 @@ ColumnLayout {
             // slot, above the dimming.
             parent: headerColumn.page.tourStep === Mirelk.Onboarding.Storage_Search ? searchTutorialItem : searchTFItem
             anchors.fill: parent
-            enabled: appSettings.onboard_dfs_finished
+            enabled: headerColumn.appSettings.onboard_dfs_finished
             focus: false
             placeholderText: qsTr("Search")
             placeholderTextColor: Colors.dfs_page.search_placeholder
@@ -172,7 +174,7 @@ ColumnLayout {
         Layout.leftMargin: 10
         Layout.rightMargin: 10
         Layout.preferredHeight: 32
-        visible: appSettings.onboard_dfs_finished
+        visible: headerColumn.appSettings.onboard_dfs_finished
 
         RowLayout {
             anchors.fill: parent
@@ -291,7 +293,7 @@ ColumnLayout {
         Layout.topMargin: 8
         Layout.preferredHeight: headerColumn.page.folderGridHeight(visible, width, foldersGridView.cellWidth,
                                                          headerColumn.page.folderModel ? headerColumn.page.folderModel.count : 0)
-        visible: appSettings.onboard_dfs_finished && headerColumn.page.folderModel !== null
+        visible: headerColumn.appSettings.onboard_dfs_finished && headerColumn.page.folderModel !== null
                  && headerColumn.page.folderModel.count > 0
 
         // The part in view, in this item's coordinates (all of it without

@@ -14,6 +14,8 @@ Item {
     // The connection status as a number (0 not connected, 1 connecting,
     // 2 connected).
     required property int status
+    // The window's settings: texts follow its language.
+    required property QtObject appSettings
 
     readonly property color statusColor: status === 1 ? Colors.vpn.status_connecting
                                          : status === 2 ? Colors.vpn.status_connected
@@ -52,7 +54,7 @@ Item {
             color: vpnTextItem.statusColor
             textFormat: Text.PlainText
             text: {
-                void appSettings.lang
+                void vpnTextItem.appSettings.lang
                 if (connectController.localModeActive && connectController.localModeLabel !== "")
                     return connectController.localModeLabel.toUpperCase()
                 switch (connectController.connectStatus) {

@@ -11,6 +11,10 @@ MouseArea {
     id: ipBlock
     objectName: "ipBlock"
     property string shownIp: ""
+    // The window's stealth mode: values are hidden.
+    required property bool masked
+    // The window's settings: texts follow its language.
+    required property QtObject appSettings
     property string devIpCountry: ""
     readonly property string flagCountry: devIpCountry !== "" ? devIpCountry : connectController.currentCountry
     width: ipColumn.width
@@ -60,7 +64,7 @@ MouseArea {
             font.pixelSize: 14
             font.weight: 400
             color: Colors.def_color_text
-            text: { void appSettings.lang; return qsTr("Your IP") }
+            text: { void ipBlock.appSettings.lang; return qsTr("Your IP") }
         }
 
         Row {
@@ -77,7 +81,7 @@ MouseArea {
                     objectName: "ipFlagShadow"
                     anchors.fill: ipFlag
                     anchors.margins: -2
-                    visible: !Colors.isDarkTheme && !securityState && ipFlag.visible
+                    visible: !Colors.isDarkTheme && !ipBlock.masked && ipFlag.visible
                     source: ipFlag
                     radius: 4
                     samples: 9
@@ -94,13 +98,13 @@ MouseArea {
                     smooth: true
                     mipmap: true
                     sourceSize: Qt.size(64 * Screen.devicePixelRatio, 64 * Screen.devicePixelRatio)
-                    visible: !securityState && !connectController.localModeActive && ipBlock.flagCountry !== ""
+                    visible: !ipBlock.masked && !connectController.localModeActive && ipBlock.flagCountry !== ""
                     source: ipBlock.flagCountry !== "" ? Utils.getFlagByNameCountry(ipBlock.flagCountry) : ""
                 }
                 IconText {
                     objectName: "ipShield"
                     anchors.centerIn: parent
-                    visible: !securityState && connectController.localModeActive
+                    visible: !ipBlock.masked && connectController.localModeActive
                     font.pixelSize: 0.6 * parent.height
                     color: Colors.mining_text_color
                     text: IcoMoon.shield
@@ -108,7 +112,7 @@ MouseArea {
                 IconText {
                     objectName: "ipProductGlyph"
                     anchors.centerIn: parent
-                    visible: securityState
+                    visible: ipBlock.masked
                     font.pixelSize: parent.height / 2
                     color: Colors.tarvel_icon
                     text: IcoMoon.tarvel
@@ -123,7 +127,7 @@ MouseArea {
                 font.weight: 400
                 color: Colors.green
                 textFormat: Text.PlainText
-                text: Utils.mask(ipBlock.shownIp, securityState)
+                text: Utils.mask(ipBlock.shownIp, ipBlock.masked)
             }
         }
 

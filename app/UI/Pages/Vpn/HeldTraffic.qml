@@ -10,6 +10,8 @@ Column {
     objectName: "heldTraffic"
     spacing: 4
 
+    // The window's settings: texts follow its language.
+    required property QtObject appSettings
     // The user asks to let the traffic go.
     signal disconnectClicked()
 
@@ -18,7 +20,7 @@ Column {
         font.pixelSize: 13
         color: Colors.red
         textFormat: Text.PlainText
-        text: { void appSettings.lang; return qsTr("Traffic blocked: the VPN connection was lost") }
+        text: { void heldTraffic.appSettings.lang; return qsTr("Traffic blocked: the VPN connection was lost") }
     }
     ManropeText {
         objectName: "heldTrafficDisconnect"
@@ -27,7 +29,7 @@ Column {
         font.underline: true
         color: Colors.grape_gray_color
         textFormat: Text.PlainText
-        text: { void appSettings.lang; return qsTr("Disconnect") }
+        text: { void heldTraffic.appSettings.lang; return qsTr("Disconnect") }
 
         MouseArea {
             anchors.fill: parent

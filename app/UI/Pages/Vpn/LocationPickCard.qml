@@ -7,6 +7,8 @@ import App 254.0
 LocationCard {
     id: pickCard
 
+    // The window's settings: texts follow its language.
+    required property QtObject appSettings
     // A tunnel is up: with no pick its exit is named.
     property bool connected: false
     // Local filtering's name for itself, shown in local mode.
@@ -15,7 +17,7 @@ LocationCard {
     required property string nodesText
 
     title: {
-        void appSettings.lang
+        void pickCard.appSettings.lang
         if (pickCard.local)
             return pickCard.localLabel
         if (!pickCard.picked && !pickCard.connected)
@@ -23,7 +25,7 @@ LocationCard {
         return Utils.mask(Utils.getCountryTranslation(pickCard.country), pickCard.masked)
     }
     subtitle: {
-        void appSettings.lang
+        void pickCard.appSettings.lang
         if (pickCard.local)
             return qsTr("locally, your location")
         return pickCard.picked ? pickCard.nodesText : ""

@@ -16,6 +16,8 @@ Popup {
 
     // The set of countries is changing: the list gives way to the spinner.
     required property bool busy
+    // The window's settings: texts follow its language.
+    required property QtObject appSettings
     // The spinner shows over a non-empty list too while a pulse runs.
     required property bool processAddCountry
     // The spinner turns only while the page is shown.
@@ -66,7 +68,7 @@ Popup {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
-            text: { void appSettings.lang; return qsTr("Select Region for connection") }
+            text: { void selectLocationPopup.appSettings.lang; return qsTr("Select Region for connection") }
         }
 
         ManropeText {
@@ -79,7 +81,7 @@ Popup {
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            text: { void appSettings.lang; return qsTr("Choose a country and we will connect you to its servers") }
+            text: { void selectLocationPopup.appSettings.lang; return qsTr("Choose a country and we will connect you to its servers") }
         }
 
         Item {
@@ -126,7 +128,7 @@ Popup {
                     anchors.right: parent.right
                     anchors.margins: 16
                     visible: selectLocationPopup.countrySelect.count === 0 && !selectLocationPopup.countrySelect.searching
-                    busyText: { void appSettings.lang; return qsTr("No VPN node offers a country yet.") }
+                    busyText: { void selectLocationPopup.appSettings.lang; return qsTr("No VPN node offers a country yet.") }
                 }
             }
         }

@@ -12,6 +12,8 @@ Column {
 
     // A tunnel is up.
     required property bool connected
+    // The window's settings: texts follow its language.
+    required property QtObject appSettings
 
     opacity: connected && connectController.sessionUptime !== "" ? 1 : 0
     visible: opacity > 0
@@ -65,7 +67,7 @@ Column {
         font.pixelSize: 12
         color: Colors.grape_gray_color
         textFormat: Text.PlainText
-        text: { void appSettings.lang; return qsTr("Received") + ": " + connectController.sessionDownload }
+        text: { void stats.appSettings.lang; return qsTr("Received") + ": " + connectController.sessionDownload }
     }
     ManropeText {
         objectName: "sessionUpload"
@@ -74,6 +76,6 @@ Column {
         font.pixelSize: 12
         color: Colors.grape_gray_color
         textFormat: Text.PlainText
-        text: { void appSettings.lang; return qsTr("Sent") + ": " + connectController.sessionUpload }
+        text: { void stats.appSettings.lang; return qsTr("Sent") + ": " + connectController.sessionUpload }
     }
 }

@@ -21,6 +21,8 @@ Item {
     required property Item powerItem
     required property Item walletItem
     required property real windowWidth
+    // The window's phone layout.
+    required property bool mobile
     // The menu's Wallet entry and the entries or buttons of notifications
     // and settings, as the window shows them (null where the page is shown
     // without the window's menu: then the steps keep their set places).
@@ -65,7 +67,7 @@ Item {
         readonly property int step: tour.tourStep
         readonly property int topDots: step === Onboarding.Vpn_Tab_To_Connect ? (tour._connectAbove ? 0 : 2)
                                      : step === Onboarding.Vpn_Connection_Status ? 7
-                                     : step === Onboarding.Notifications_And_Settings && isMobile ? 7 : 0
+                                     : step === Onboarding.Notifications_And_Settings && tour.mobile ? 7 : 0
         // Over the middle of the buttons it points at.
         readonly property real topDotsX: step === Onboarding.Notifications_And_Settings
                                          ? (tour._alerts ? tour._alerts.x + tour._alerts.width / 2 - x
@@ -76,7 +78,7 @@ Item {
         readonly property real _walletPanelBottom: tour._wallet
                                                    ? Math.min(tour._wallet.y - 56, tour._panelFloor)
                                                    : tour.height - 230 + tour._panelHeight
-        readonly property int bottomDots: step === Onboarding.Wallet_Access && isMobile
+        readonly property int bottomDots: step === Onboarding.Wallet_Access && tour.mobile
                                           ? (tour._wallet ? Tour.dashesIn(tour._wallet.y - _walletPanelBottom - 4) : 7)
                                           : tour._connectAbove ? 2 : 0
         readonly property real bottomDotsX: step === Onboarding.Wallet_Access && tour._wallet
@@ -85,7 +87,7 @@ Item {
         readonly property real _centredX: (tour.width - width) / 2
         readonly property real _rightX: tour.width - 350
 
-        x: step === Onboarding.Vpn_Location_Select || (step === Onboarding.Wallet_Access && isMobile)
+        x: step === Onboarding.Vpn_Location_Select || (step === Onboarding.Wallet_Access && tour.mobile)
            ? _rightX : _centredX
         y: {
             switch (step) {
@@ -94,11 +96,11 @@ Item {
             case Onboarding.Vpn_Location_Select:
                 return Math.max(6, tour.locationCard.y - height - 60)
             case Onboarding.Wallet_Access:
-                if (isMobile)
+                if (tour.mobile)
                     return _walletPanelBottom - tour._panelHeight
                 return tour._status.y
             case Onboarding.Notifications_And_Settings:
-                if (isMobile)
+                if (tour.mobile)
                     return tour._alerts ? Math.max(0, tour._alerts.y + tour._alerts.height) : 0
                 return tour._power.y + tour._power.height
             }

@@ -14,6 +14,17 @@ Item {
 
     // The wallet page: its figures, mining state and actions.
     required property Item page
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's phone layout.
+    required property bool mobile
+    // The window's desktop form (a drag on the panel moves the window).
+    required property bool desktop
+    // The window's stealth mode, which the lock buttons switch.
+    required property bool stealth
+    // A flow of the page is open over the panel.
+    required property bool flowShown
+    signal stealthToggled()
     readonly property alias mobileWalletsSlot: itemForWalletsMobile
     readonly property alias mobileActionsSlot: mobileDepositAndWithdrawItem
     readonly property alias desktopActionsSlot: desktopDepositAndWithdrawItem
@@ -49,7 +60,7 @@ Item {
         y: walletCl.y
         width: walletCl.width
         height: walletCl.height
-        enabled: isDesktop
+        enabled: balancePanel.desktop
     }
 
     ColumnLayout {
@@ -63,7 +74,7 @@ Item {
         Item {
             id: itemForWalletsMobile
             objectName: "itemForWalletsMobile"
-            visible: isMobile
+            visible: balancePanel.mobile
             Layout.preferredHeight: 22
             Layout.preferredWidth: childrenRect.width
             Layout.alignment: Qt.AlignHCenter
@@ -73,7 +84,7 @@ Item {
             id: balanceBlock
             objectName: "balanceBlock"
             Layout.fillWidth: true
-            Layout.preferredHeight: isMobile ? mobileColumn.implicitHeight
+            Layout.preferredHeight: balancePanel.mobile ? mobileColumn.implicitHeight
                                              : (balancePanel.page.miningActive ? 180 : 140)
 
             // --- Mobile: the two balances as tabs over one figure.
@@ -82,7 +93,7 @@ Item {
                 objectName: "mobileBalanceColumn"
                 width: parent.width
                 spacing: 0
-                visible: isMobile
+                visible: balancePanel.mobile
 
                 Item {
                     objectName: "mobileMiningPanelHolder"
@@ -104,7 +115,7 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
                     spacing: 8
                     clip: true
-                    visible: appSettings.onboard_wallet_finished
+                    visible: balancePanel.appSettings.onboard_wallet_finished
 
                     ManropeText {
                         objectName: "estimatedTab"
@@ -146,15 +157,15 @@ Item {
                         objectName: "mobileStealthToggle"
                         width: 22
                         height: 22
-                        enabled: appSettings.onboard_wallet_finished
+                        enabled: balancePanel.appSettings.onboard_wallet_finished
                         onPressed: etUtils.vibrate()
-                        onClicked: root.securityState = !root.securityState
+                        onClicked: balancePanel.stealthToggled()
 
                         IconText {
                             anchors.centerIn: parent
                             font.pixelSize: 16
                             color: Colors.wallet_panel.muted
-                            text: root.securityState ? IcoMoon.lock_close : IcoMoon.visability
+                            text: balancePanel.stealth ? IcoMoon.lock_close : IcoMoon.visability
                         }
                     }
                 }
@@ -166,7 +177,7 @@ Item {
                     property string currentBalance: "~"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredHeight: 40
-                    visible: appSettings.onboard_wallet_finished
+                    visible: balancePanel.appSettings.onboard_wallet_finished
                     font.pixelSize: 40
                     font.bold: true
                     color: Colors.def_color_text
@@ -184,7 +195,7 @@ Item {
                     ManropeText {
                         objectName: "mobileWaitNotice"
                         anchors.fill: parent
-                        visible: text !== "" && appSettings.onboard_wallet_finished
+                        visible: text !== "" && balancePanel.appSettings.onboard_wallet_finished
                         text: balancePanel.page.waitReason
                         font.pixelSize: 12
                         color: Colors.grape_gray_color
@@ -201,7 +212,7 @@ Item {
                 objectName: "desktopBalanceBlock"
                 anchors.fill: parent
                 spacing: 0
-                visible: !isMobile
+                visible: !balancePanel.mobile
 
                 Item {
                     objectName: "desktopMiningPanelHolder"
@@ -232,7 +243,7 @@ Item {
                             objectName: "estimatedLabelRow"
                             height: 16
                             spacing: 6
-                            visible: !loaderWithdrawal.visible
+                            visible: !balancePanel.flowShown
 
                             ManropeText {
                                 height: 16
@@ -247,7 +258,7 @@ Item {
                                 height: 16
                                 font.pixelSize: 14
                                 color: Colors.grape_gray_color
-                                text: root.securityState ? IcoMoon.lock_close : IcoMoon.visability
+                                text: balancePanel.stealth ? IcoMoon.lock_close : IcoMoon.visability
 
                                 MouseArea {
                                     objectName: "estimatedStealthToggle"
@@ -255,7 +266,7 @@ Item {
                                     height: 32
                                     anchors.centerIn: parent
                                     onPressed: etUtils.vibrate()
-                                    onClicked: root.securityState = !root.securityState
+                                    onClicked: balancePanel.stealthToggled()
                                 }
                             }
                         }
@@ -264,7 +275,7 @@ Item {
                             id: estimatedFigure
                             objectName: "estimatedFigure"
                             height: 40
-                            visible: appSettings.onboard_wallet_finished
+                            visible: balancePanel.appSettings.onboard_wallet_finished
                             font.pixelSize: 28
                             font.bold: true
                             color: Colors.def_color_text
@@ -290,7 +301,7 @@ Item {
                             anchors.right: parent.right
                             height: 16
                             spacing: 6
-                            visible: !loaderWithdrawal.visible
+                            visible: !balancePanel.flowShown
 
                             ManropeText {
                                 height: 16
@@ -306,7 +317,7 @@ Item {
                                 height: 16
                                 font.pixelSize: 14
                                 color: Colors.grape_gray_color
-                                text: root.securityState ? IcoMoon.lock_close : IcoMoon.visability
+                                text: balancePanel.stealth ? IcoMoon.lock_close : IcoMoon.visability
 
                                 MouseArea {
                                     objectName: "currentStealthToggle"
@@ -314,7 +325,7 @@ Item {
                                     height: 32
                                     anchors.centerIn: parent
                                     onPressed: etUtils.vibrate()
-                                    onClicked: root.securityState = !root.securityState
+                                    onClicked: balancePanel.stealthToggled()
                                 }
                             }
                         }
@@ -325,7 +336,7 @@ Item {
                             width: Math.min(implicitWidth, currentColumn.width)
                             height: 40
                             anchors.right: parent.right
-                            visible: appSettings.onboard_wallet_finished
+                            visible: balancePanel.appSettings.onboard_wallet_finished
                             font.pixelSize: 28
                             font.bold: true
                             color: Colors.def_color_text
@@ -346,7 +357,7 @@ Item {
                     ManropeText {
                         objectName: "desktopWaitNotice"
                         anchors.fill: parent
-                        visible: text !== "" && appSettings.onboard_wallet_finished
+                        visible: text !== "" && balancePanel.appSettings.onboard_wallet_finished
                         text: balancePanel.page.waitReason
                         font.pixelSize: 13
                         color: Colors.grape_gray_color
@@ -405,7 +416,7 @@ Item {
         Item {
             id: mobileDepositAndWithdrawItem
             objectName: "mobileDepositAndWithdrawItem"
-            visible: isMobile
+            visible: balancePanel.mobile
             Layout.fillWidth: true
             Layout.preferredHeight: 40
         }
@@ -415,8 +426,8 @@ Item {
             objectName: "mobileMiningButton"
             Layout.fillWidth: true
             Layout.preferredHeight: 40
-            visible: isMobile && (!balancePanel.page._is_syncing || balancePanel.page.miningActive)
-            enabled: appSettings.onboard_wallet_finished
+            visible: balancePanel.mobile && (!balancePanel.page._is_syncing || balancePanel.page.miningActive)
+            enabled: balancePanel.appSettings.onboard_wallet_finished
             text: balancePanel.page.miningActive ? qsTr("Stop mining") : qsTr("Start mining")
             onClicked: balancePanel.page.startMining()
         }
@@ -425,7 +436,7 @@ Item {
             objectName: "mobileMiningLine"
             Layout.fillWidth: true
             Layout.preferredHeight: 24
-            visible: isMobile && balancePanel.page.miningActive && !balancePanel.page._is_syncing
+            visible: balancePanel.mobile && balancePanel.page.miningActive && !balancePanel.page._is_syncing
 
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

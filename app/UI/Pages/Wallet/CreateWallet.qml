@@ -10,6 +10,15 @@ TarvelPage {
     objectName: "createWalletPage"
 
     signal back()
+    // The window's notification tooltip.
+    required property QtObject toolTip
+    // The first wallet of a new profile takes no name.
+    required property bool isNewProfile
+    // Phones leave room for the status bar.
+    required property bool phone
+    // The window's page on show: a change of page closes the flow.
+    required property int shownPage
+    onShownPageChanged: createWalletRoot.back()
 
     // One creation at a time: the controller would make a wallet for each
     // press. It reports no failure, so a creation that never answers gives
@@ -28,7 +37,7 @@ TarvelPage {
         console.log("pressed create.")
         pending = true
         answerTimer.restart()
-        tarvelController.addNewWallet(isNewProfile ? "" : nameWalletTF.text)
+        tarvelController.addNewWallet(createWalletRoot.isNewProfile ? "" : nameWalletTF.text)
     }
 
     Timer {
@@ -36,7 +45,7 @@ TarvelPage {
         interval: createWalletRoot.answerTimeout
         onTriggered: {
             createWalletRoot.pending = false
-            notificationToolTip.showMessage(qsTr("The wallet could not be created."), Tooltip.ErrorMessage)
+            createWalletRoot.toolTip.showMessage(qsTr("The wallet could not be created."), Tooltip.ErrorMessage)
         }
     }
 
@@ -49,11 +58,6 @@ TarvelPage {
         }
     }
 
-    Connections {
-        target: root
-        function onSellected_windowChanged() { loaderWithdrawal.visible = false }
-    }
-
     // Nothing beneath the form takes the pointer.
     MouseArea {
         objectName: "createWalletShield"
@@ -64,7 +68,7 @@ TarvelPage {
         id: backToWallet
         objectName: "createWalletBack"
         x: 0
-        y: ios_platform || android_platform ? 50 : 0
+        y: createWalletRoot.phone ? 50 : 0
         onClickedBack: createWalletRoot.back()
     }
 
@@ -91,7 +95,7 @@ TarvelPage {
             id: nameWalletTF
             objectName: "nameWalletTF"
             width: 360
-            visible: !isNewProfile
+            visible: !createWalletRoot.isNewProfile
             height: visible ? 40 : 0
             placeholderText: qsTr("Wallet name") + " (" + qsTr("optional") + ")"
         }

@@ -12,6 +12,19 @@ import App 254.0
 WalletSubPage {
     id: deposit
     objectName: "depositPage"
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's notification tooltip.
+    required property QtObject toolTip
+    // The window's phone layout.
+    required property bool mobile
+    // The window's camera scanner.
+    required property bool canScanQr
+    // The page is left: the window closes the flow.
+    signal back()
+    // The code is asked for full screen (the window's layer, which calls
+    // `done` when it closes).
+    signal fullscreenRequested(var source, var walletId, var amount, var done)
 
     property string selected_wallet_id: ""
     property int shareCardTries: 0
@@ -28,7 +41,7 @@ WalletSubPage {
     }
 
     function _toast(text, kind) {
-        notificationToolTip.showMessage(text, kind === undefined ? Tooltip.Message : kind)
+        deposit.toolTip.showMessage(text, kind === undefined ? Tooltip.Message : kind)
     }
 
     function _discardPicture() {
@@ -77,7 +90,7 @@ WalletSubPage {
                 deposit._toast(qsTr("Could not prepare the image"), Tooltip.ErrorMessage)
                 return
             }
-            if (root.canScanQr) {
+            if (deposit.canScanQr) {
                 // The share sheet reads the file later: it stays until the
                 // page is next shown.
                 qrShare.shareImage(path)
@@ -93,7 +106,7 @@ WalletSubPage {
     function showFullscreenQr() {
         dropAmountFocus()
         const field = requestAmountTF
-        root.showQrFullscreen(qrGenerator.imageSource, selected_wallet_id, requestAmountTF.text, function() {
+        deposit.fullscreenRequested(qrGenerator.imageSource, selected_wallet_id, requestAmountTF.text, function() {
             if (!field || field.text === "")
                 return
             for (let i = 0; i < field.children.length; ++i) {
@@ -111,7 +124,7 @@ WalletSubPage {
     function _chooseWallet() {
         if (!walletModel || walletModel.count <= 0)
             return
-        const stored = appSettings.depositSelectedWalletIndex
+        const stored = deposit.appSettings.depositSelectedWalletIndex
         if (stored >= 0 && walletModel.count > stored)
             selectWalletCB.currentIndex = stored
         else if (selectWalletCB.currentIndex < 0)
@@ -167,7 +180,7 @@ WalletSubPage {
 
         Column {
             id: column
-            x: isMobile ? 5 : 0
+            x: deposit.mobile ? 5 : 0
             y: 30
             width: flickable.width - 2 * x
             spacing: 10
@@ -179,7 +192,7 @@ WalletSubPage {
                 text: qsTr("Back to My wallet")
                 onClickedBack: {
                     deposit.dropAmountFocus()
-                    loaderWithdrawal.visible = false
+                    deposit.back()
                 }
             }
 
@@ -247,7 +260,7 @@ WalletSubPage {
                 id: requestAmountTF
                 objectName: "requestAmountTF"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(column.width, isMobile ? 364 : 400)
+                width: Math.min(column.width, deposit.mobile ? 364 : 400)
                 height: 44
                 visible: deposit.walletChosen
                 placeholderText: qsTr("Request amount (optional)")
@@ -293,7 +306,7 @@ WalletSubPage {
                         deposit.selected_wallet_id = row.wallet_id ? String(row.wallet_id) : ""
                         selected_role = row.name ? "name" : "wallet_id"
                         if (currentIndex >= 0)
-                            appSettings.depositSelectedWalletIndex = currentIndex
+                            deposit.appSettings.depositSelectedWalletIndex = currentIndex
                     }
 
                     contentItem: ManropeText {

@@ -19,6 +19,14 @@ ColumnLayout {
     required property var renameDialog
     // The balance panel's figure, which shows the chosen wallet's balance.
     required property Item balanceFigure
+    // The window's wallet menu of the phone layout.
+    required property QtObject mobileEditMenu
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's phone layout.
+    required property bool mobile
+    // The window's stealth mode.
+    required property bool stealth
     readonly property alias list: selectWalletList
 
     onVisibleChanged: {
@@ -32,14 +40,14 @@ ColumnLayout {
 
         SquareButton {
             objectName: "selectWalletBack"
-            x: isMobile ? 10 : 0
+            x: selectWalletPage.mobile ? 10 : 0
             width: 40
             height: 40
             anchors.verticalCenter: parent.verticalCenter
             icon: IcoMoon.back
             onClicked: {
                 if (walletUIController)
-                    walletUIController.showWalletTransactions(selectWalletPage.page.cachedWallet, appSettings.hideMining)
+                    walletUIController.showWalletTransactions(selectWalletPage.page.cachedWallet, selectWalletPage.appSettings.hideMining)
                 selectWalletPage.page.selectWalletState = false
                 if (selectWalletPage.walletMenu.visible)
                     selectWalletPage.walletMenu.visible = false
@@ -83,7 +91,7 @@ ColumnLayout {
                     }
                     ManropeText {
                         objectName: "netWorthFigure"
-                        visible: appSettings.onboard_wallet_finished
+                        visible: selectWalletPage.appSettings.onboard_wallet_finished
                         font.pixelSize: 32
                         font.bold: true
                         color: Colors.def_color_text
@@ -94,7 +102,7 @@ ColumnLayout {
 
                 BlueButton {
                     objectName: "addWalletDesktop"
-                    visible: !isMobile
+                    visible: !selectWalletPage.mobile
                     filled: true
                     // As wide as its label, within the header's right half.
                     width: Math.min(Math.max(190, _label.implicitWidth + 32), parent.width / 2)
@@ -120,7 +128,7 @@ ColumnLayout {
 
                 delegate: Rectangle {
                     id: walletRow
-                    readonly property bool stealth: root.securityState === true
+                    readonly property bool stealth: selectWalletPage.stealth
                     readonly property string shownAddress: Utils.mask(model.wallet_id, stealth)
                     width: ListView.view.width
                     height: 64
@@ -142,7 +150,7 @@ ColumnLayout {
                             selectWalletPage.page.cachedWallet = model.wallet_id
                             selectWalletPage.page.selectedWallet = selectWalletPage.page.walletLabel(model)
                             if (walletUIController)
-                                walletUIController.showWalletTransactions(model.wallet_id, appSettings.hideMining)
+                                walletUIController.showWalletTransactions(model.wallet_id, selectWalletPage.appSettings.hideMining)
                             selectWalletPage.page.selectWalletState = false
                             selectWalletPage.balanceFigure.currentBalance = model.balance
                         }
@@ -154,12 +162,12 @@ ColumnLayout {
                             run()
                         }
                         onPressAndHold: {
-                            if (!isMobile || selectWalletPage.page.refuseInStealth())
+                            if (!selectWalletPage.mobile || selectWalletPage.page.refuseInStealth())
                                 return
-                            editWalletPopup.id_wallet = model.wallet_id
-                            editWalletPopup.index = index
-                            editWalletPopup.name_wallet = model.name
-                            editWalletPopup.open()
+                            selectWalletPage.mobileEditMenu.id_wallet = model.wallet_id
+                            selectWalletPage.mobileEditMenu.index = index
+                            selectWalletPage.mobileEditMenu.name_wallet = model.name
+                            selectWalletPage.mobileEditMenu.open()
                         }
                     }
 
@@ -235,11 +243,11 @@ ColumnLayout {
                                     selectWalletPage.renameDialog.close()
                                 if (selectWalletPage.walletMenu.visible)
                                     selectWalletPage.walletMenu.visible = false
-                                if (isMobile) {
-                                    editWalletPopup.id_wallet = model.wallet_id
-                                    editWalletPopup.index = index
-                                    editWalletPopup.name_wallet = model.name
-                                    editWalletPopup.open()
+                                if (selectWalletPage.mobile) {
+                                    selectWalletPage.mobileEditMenu.id_wallet = model.wallet_id
+                                    selectWalletPage.mobileEditMenu.index = index
+                                    selectWalletPage.mobileEditMenu.name_wallet = model.name
+                                    selectWalletPage.mobileEditMenu.open()
                                     return
                                 }
                                 const corner = menuWallet.mapToItem(selectWalletPage.page, 0, 0)
@@ -259,7 +267,7 @@ ColumnLayout {
 
     BlueButton {
         objectName: "addWalletMobile"
-        visible: isMobile
+        visible: selectWalletPage.mobile
         filled: true
         Layout.fillWidth: true
         Layout.leftMargin: 10

@@ -21,6 +21,8 @@ WalletSubPage {
 
     signal scanned(string address, string amount)
     signal back()
+    // The window's phone layout.
+    required property bool mobile
 
     function start() {
         failure = ""
@@ -124,8 +126,8 @@ WalletSubPage {
     ColumnLayout {
         anchors.fill: parent
         anchors.topMargin: 30
-        anchors.leftMargin: isMobile ? 16 : 50
-        anchors.rightMargin: isMobile ? 16 : 50
+        anchors.leftMargin: scanRoot.mobile ? 16 : 50
+        anchors.rightMargin: scanRoot.mobile ? 16 : 50
         anchors.bottomMargin: 34
         spacing: 16
 

@@ -10,17 +10,21 @@ TarvelPage {
     objectName: "statusCreateWalletPage"
 
     signal closeStatusCreateWallet()
+    // The flow is closed without a step.
+    signal back()
+    // After the first wallet of an older profile, the export page is asked for.
+    signal exportRequested()
+    // The profile was made in this run.
+    required property bool isNewProfile
+    // The window's page on show: a change of page closes the flow.
+    required property int shownPage
+    onShownPageChanged: statusCreateRoot.back()
 
     function proceed() {
         console.log("Pressed go to wallet")
         closeStatusCreateWallet()
-        if (!isNewProfile)
-            showExportPage()
-    }
-
-    Connections {
-        target: root
-        function onSellected_windowChanged() { loaderWithdrawal.visible = false }
+        if (!statusCreateRoot.isNewProfile)
+            exportRequested()
     }
 
     // Nothing beneath the page takes the pointer.

@@ -19,6 +19,8 @@ Column {
     required property Item sampleBalance
     required property Item chip
     required property Item listCard
+    // The window's phone layout.
+    required property bool mobile
     readonly property real centredX: (pageWidth - width) / 2
 
     // The figure and the chip lie beside the card in the page; the list's
@@ -29,19 +31,19 @@ Column {
     readonly property var _list: Tour.boxIn(listCard, parent)
     readonly property real _panelHeight: tutorialInformationBoxForAllPlatform.height
     // Desktop step 3: the leader goes across to the chip's side.
-    readonly property bool _across: !isMobile && tourStep === 3
+    readonly property bool _across: !onborading_column.mobile && tourStep === 3
 
     z: visible ? 10000 : 0
     width: 340
     spacing: 4
     x: {
-        if (isMobile || tourStep !== 1)
+        if (onborading_column.mobile || tourStep !== 1)
             return centredX
         return 50
     }
     // Step 2: moved down by what is left under the last whole dash, so the
     // dashes end on the card's top edge.
-    readonly property real _listStepY: isMobile && _balance ? _balance.y - 40 : 0
+    readonly property real _listStepY: onborading_column.mobile && _balance ? _balance.y - 40 : 0
     readonly property real _listGap: _list ? _list.y - (_listStepY + _panelHeight + 4) : 0
     y: {
         if (tourStep === 2)
@@ -49,7 +51,7 @@ Column {
         if (tourStep === 3) {
             if (!_chip)
                 return 0
-            return isMobile ? _chip.y + _chip.height : _chip.y
+            return onborading_column.mobile ? _chip.y + _chip.height : _chip.y
         }
         return _balance ? _balance.y + _balance.height : 0
     }
@@ -59,7 +61,7 @@ Column {
         visible: onborading_column.tourStep !== 2 && !onborading_column._across
         // Up to the chip just above, or the figure further up.
         count: onborading_column.tourStep === 3 ? 2 : 7
-        dashX: isMobile ? 170 : 50
+        dashX: onborading_column.mobile ? 170 : 50
     }
 
     Item {

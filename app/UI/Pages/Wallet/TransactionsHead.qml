@@ -11,6 +11,10 @@ Item {
 
     // The wallet page: whether the card and its rows show.
     required property Item page
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's phone layout.
+    required property bool mobile
     signal menuToggled()
     // The date column: as wide as its title in the language shown, and never
     // narrower than a row's date needs; the rows take the same width, so
@@ -30,7 +34,7 @@ Item {
         ManropeText {
             objectName: "transactionsTitle"
             Layout.alignment: Qt.AlignVCenter
-            visible: appSettings.onboard_wallet_finished
+            visible: transactionsHead.appSettings.onboard_wallet_finished
             font.pixelSize: 18
             font.bold: true
             color: Colors.def_color_text
@@ -92,7 +96,7 @@ Item {
         ManropeText {
             id: dateColumnTitle
             objectName: "dateColumnTitle"
-            visible: !isMobile
+            visible: !transactionsHead.mobile
             Layout.preferredWidth: transactionsHead.dateColumnWidth
             font.pixelSize: 14
             color: Colors.grape_gray_color

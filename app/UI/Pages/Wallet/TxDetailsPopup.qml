@@ -9,6 +9,8 @@ import App 254.0
 Popup {
     id: txDetailedPopup
     objectName: "txDetailedPopup"
+    // The window's notification tooltip.
+    required property QtObject toolTip
 
     property string sender: ""
     property string participant: ""
@@ -159,7 +161,7 @@ Popup {
     function copy(text, message) {
         if (walletUIController)
             walletUIController.copyWalletAddress(text)
-        notificationToolTip.showMessage(message, Tooltip.CopiedAddress)
+        txDetailedPopup.toolTip.showMessage(message, Tooltip.CopiedAddress)
     }
 
     anchors.centerIn: parent

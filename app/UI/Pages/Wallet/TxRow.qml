@@ -20,9 +20,14 @@ Item {
     // The width of the date column, the same as its title's in the head.
     property real dateWidth: 120
 
+    // The window's settings and its phone layout, given by the page (plain
+    // properties for the same reason).
+    property QtObject appSettings: null
+    property bool mobile: false
+
     signal detailsRequested(var row)
 
-    readonly property bool sample: !appSettings.onboard_wallet_finished
+    readonly property bool sample: !txRow.appSettings.onboard_wallet_finished
     // The row's map: its kind and hash; the other values come from
     // the roles, so that a later change shows at once.
     readonly property var mModel: walletTxsModel ? walletTxsModel.get(index) : ({})
@@ -57,7 +62,7 @@ Item {
     readonly property string dateText: txRow.formatDate ? txRow.formatDate(sample ? txRow.sampleDate : model.dateTx) : ""
 
     width: ListView.view ? ListView.view.width : 0
-    height: isMobile ? 62 : 42
+    height: txRow.mobile ? 62 : 42
 
     MouseArea {
         id: txRowArea
@@ -79,7 +84,7 @@ Item {
         // step of a scroll, and the other layout would double its cost.
         Loader {
             anchors.fill: parent
-            sourceComponent: isMobile ? mobileLayout : desktopLayout
+            sourceComponent: txRow.mobile ? mobileLayout : desktopLayout
         }
     }
 

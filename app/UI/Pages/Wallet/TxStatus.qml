@@ -9,6 +9,10 @@ import App 254.0
 WalletSubPage {
     id: txStatusPage
     objectName: "txStatusPage"
+    // The window's phone layout.
+    required property bool mobile
+    // The page is left: the window closes the flow.
+    signal back()
 
     property bool txStatus: false
     property string expError: ""
@@ -20,12 +24,12 @@ WalletSubPage {
 
     BackButton {
         objectName: "txStatusBack"
-        x: isMobile ? 16 : 24
-        y: isMobile ? 16 : 30
+        x: txStatusPage.mobile ? 16 : 24
+        y: txStatusPage.mobile ? 16 : 30
         width: 174
         height: 46
         text: qsTr("Back to My wallet")
-        onClickedBack: loaderWithdrawal.visible = false
+        onClickedBack: txStatusPage.back()
     }
 
     Column {

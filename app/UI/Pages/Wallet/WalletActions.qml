@@ -17,6 +17,10 @@ RowLayout {
     required property real walletsWidth
     // A camera can read codes here.
     required property bool canScan
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's phone layout.
+    required property bool mobile
     readonly property alias desktopWalletsSlot: itemForWalletsDesktop
 
     signal miningClicked()
@@ -27,22 +31,22 @@ RowLayout {
     Item {
         id: itemForWalletsDesktop
         objectName: "itemForWalletsDesktop"
-        visible: !isMobile
+        visible: !rlDepositWithdraw.mobile
         Layout.preferredHeight: 22
         Layout.preferredWidth: rlDepositWithdraw.walletsWidth
         Layout.alignment: Qt.AlignVCenter
     }
 
     Item {
-        visible: !isMobile
+        visible: !rlDepositWithdraw.mobile
         Layout.fillWidth: true
         Layout.preferredHeight: 22
     }
 
     DeepIndigoButton {
         objectName: "desktopMiningButton"
-        visible: !isMobile && (!rlDepositWithdraw.syncing || rlDepositWithdraw.miningActive)
-        enabled: appSettings.onboard_wallet_finished
+        visible: !rlDepositWithdraw.mobile && (!rlDepositWithdraw.syncing || rlDepositWithdraw.miningActive)
+        enabled: rlDepositWithdraw.appSettings.onboard_wallet_finished
         Layout.fillWidth: true
         Layout.preferredWidth: 140
         Layout.maximumWidth: 200
@@ -87,7 +91,7 @@ RowLayout {
         enabled: !rlDepositWithdraw.syncing
         Layout.fillWidth: true
         Layout.preferredWidth: 140
-        Layout.maximumWidth: isMobile ? 400 : 140
+        Layout.maximumWidth: rlDepositWithdraw.mobile ? 400 : 140
         Layout.minimumWidth: 40
         Layout.preferredHeight: 40
         text: qsTr("Withdraw")
@@ -99,7 +103,7 @@ RowLayout {
         filled: true
         Layout.fillWidth: true
         Layout.preferredWidth: 140
-        Layout.maximumWidth: isMobile ? 400 : 140
+        Layout.maximumWidth: rlDepositWithdraw.mobile ? 400 : 140
         Layout.minimumWidth: 40
         text: qsTr("Deposit")
         onClicked: rlDepositWithdraw.depositClicked()

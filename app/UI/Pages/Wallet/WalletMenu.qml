@@ -8,6 +8,8 @@ import App 254.0
 Rectangle {
     id: menuDesktopWallet
     objectName: "menuDesktopWallet"
+    // The window's notification tooltip.
+    required property QtObject toolTip
     property string wallet_address: ""
     property string wallet_name: ""
     property int wallet_index: -1
@@ -47,7 +49,7 @@ Rectangle {
                 if (walletUIController)
                     walletUIController.copyWalletAddress(menuDesktopWallet.wallet_address)
                 menuDesktopWallet.visible = false
-                notificationToolTip.showMessage(qsTr("ADDRESS COPIED TO CLIPBOARD"), Tooltip.CopiedAddress)
+                menuDesktopWallet.toolTip.showMessage(qsTr("ADDRESS COPIED TO CLIPBOARD"), Tooltip.CopiedAddress)
             }
         }
 

@@ -16,7 +16,11 @@ RowLayout {
     // The page is syncing, or a flow covers it: the selector waits.
     required property bool syncing
     required property bool flowShown
-    readonly property bool selectorEnabled: !syncing && appSettings.onboard_wallet_finished
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's phone layout.
+    required property bool mobile
+    readonly property bool selectorEnabled: !syncing && rlWallets.appSettings.onboard_wallet_finished
 
     signal listRequested()
     // A click while the selector waits: the page says what it waits for.
@@ -30,10 +34,10 @@ RowLayout {
         Layout.preferredWidth: 180
         Layout.maximumWidth: 180
         Layout.minimumWidth: selectWalletContent.implicitWidth
-        Layout.alignment: isMobile ? Qt.AlignHCenter : Qt.AlignRight
+        Layout.alignment: rlWallets.mobile ? Qt.AlignHCenter : Qt.AlignRight
         radius: height / 2
         color: Colors.wallet.select_wallet_background_button
-        opacity: appSettings.onboard_wallet_finished ? (rlWallets.selectorEnabled ? 1.0 : 0.7) : 0
+        opacity: rlWallets.appSettings.onboard_wallet_finished ? (rlWallets.selectorEnabled ? 1.0 : 0.7) : 0
         visible: !rlWallets.flowShown
 
         Row {
@@ -70,7 +74,7 @@ RowLayout {
             objectName: "selectWalletWait"
             anchors.fill: parent
             anchors.margins: -30
-            enabled: !rlWallets.selectorEnabled && appSettings.onboard_wallet_finished
+            enabled: !rlWallets.selectorEnabled && rlWallets.appSettings.onboard_wallet_finished
             onClicked: rlWallets.waitExplained()
         }
 

@@ -13,6 +13,15 @@ import App 254.0
 WalletSubPage {
     id: withdrawRoot
     objectName: "withdrawPage"
+    // The window's settings.
+    required property QtObject appSettings
+    // The window's notification tooltip.
+    required property QtObject toolTip
+    // The window's phone layout.
+    required property bool mobile
+    // The window's biometric unlock, and its camera scanner.
+    required property bool biometricAvailable
+    required property bool canScanQr
 
     property string current_coin: "KELT"
     property string _wallet_address: ""
@@ -27,7 +36,7 @@ WalletSubPage {
         const balance = walletModel.get(index).balance
         return balance === undefined ? "0" : String(balance)
     }
-    readonly property int _height_element: isMobile ? 60 : 48
+    readonly property int _height_element: withdrawRoot.mobile ? 60 : 48
     readonly property bool syncing: walletUIController ? walletUIController.syncing === true : false
     // Set by the wallet page after a scan or a payment link.
     property string prefilledAddress: ""
@@ -64,8 +73,10 @@ WalletSubPage {
 
     signal next()
     signal scanRequested()
+    // The form is left: the window closes the flow.
+    signal closed()
 
-    function handleBack() { loaderWithdrawal.visible = false }
+    function handleBack() { closed() }
 
     // The checks of one transfer, in order; the first that fails ends them.
     function _checksOf(from, toText, amountText) {
@@ -106,7 +117,7 @@ WalletSubPage {
 
     function calcReceive() {
         if (withdrawalToTF.text !== "" && _receive_address === _wallet_address.toLowerCase()) {
-            notificationToolTip.showMessage(qsTr("You're trying to send funds to the same wallet"))
+            withdrawRoot.toolTip.showMessage(qsTr("You're trying to send funds to the same wallet"))
             amountTF.error_border_width = 0
             return
         }
@@ -147,7 +158,7 @@ WalletSubPage {
         else if ((failed === 5 || failed === 6) && reason === "")
             reason = qsTr("Enter an amount the wallet holds")
         if (reason !== "")
-            notificationToolTip.showMessage(reason)
+            withdrawRoot.toolTip.showMessage(reason)
     }
 
     function _pressSend() {
@@ -160,7 +171,7 @@ WalletSubPage {
             return
         console.debug("withdraw to", _receive_address, "amount", _amount)
         const values = { from: _wallet_address, to: _receive_address, amount: _amount }
-        if (appSettings.biometricEnabled && root.biometricAvailable) {
+        if (withdrawRoot.appSettings.biometricEnabled && withdrawRoot.biometricAvailable) {
             _pressedValues = values
             _biometricPending = true
             tarvelController.verifyWithBiometric(qsTr("Confirm payment"))
@@ -255,7 +266,7 @@ WalletSubPage {
 
         ColumnLayout {
             id: column
-            x: isMobile ? 16 : 50
+            x: withdrawRoot.mobile ? 16 : 50
             y: 30
             width: flickable.width - 2 * x
             height: Math.max(implicitHeight, flickable.height - 30 - 34)
@@ -279,7 +290,7 @@ WalletSubPage {
                 Layout.preferredHeight: withdrawRoot._height_element
                 Layout.topMargin: 10
                 placeholderText: qsTr("Withdraw to")
-                useScanButton: root.canScanQr
+                useScanButton: withdrawRoot.canScanQr
                 hasError: withdrawRoot._addressRefused
                 // Bounded only: a key that shows nothing would be lost unseen.
                 validator: RegularExpressionValidator { regularExpression: /^.{0,64}$/ }
@@ -496,7 +507,7 @@ WalletSubPage {
                 readonly property bool sendable: withdrawRoot.sendEnabled
                 Layout.preferredWidth: Math.min(364, column.width)
                 Layout.preferredHeight: 46
-                Layout.alignment: isMobile ? Qt.AlignHCenter : Qt.AlignRight
+                Layout.alignment: withdrawRoot.mobile ? Qt.AlignHCenter : Qt.AlignRight
                 radius: height / 2
                 color: sendable ? Colors.withdraw.enabled_button : Colors.withdraw.disabled_button
 
@@ -518,7 +529,7 @@ WalletSubPage {
             ManropeText {
                 objectName: "syncingNote"
                 Layout.preferredWidth: Math.min(364, column.width)
-                Layout.alignment: isMobile ? Qt.AlignHCenter : Qt.AlignRight
+                Layout.alignment: withdrawRoot.mobile ? Qt.AlignHCenter : Qt.AlignRight
                 Layout.topMargin: -2
                 visible: withdrawRoot._waitNote !== ""
                 text: withdrawRoot._waitNote

@@ -553,7 +553,7 @@ MainWindowCase {
     function test_oneCodeHeldGivesOneResult() {
         openForm()
         const scanner = createTemporaryObject(Qt.createComponent("qrc:/UI/Pages/Wallet/ScanQr.qml"), window.contentItem,
-                                              { width: 800, height: 600 })
+                                              { width: 800, height: 600, mobile: false })
         verify(scanner !== null)
         const spy = createTemporaryObject(signalSpy, testCase, { target: scanner, signalName: "scanned" })
         const decoded = createTemporaryObject(signalSpy, testCase, { target: scanner.filter, signalName: "decodingFinished" })
