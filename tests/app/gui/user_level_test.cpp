@@ -181,7 +181,8 @@ TEST_F(UserLevel, FirstStartSecondStartAndMovingTheWindow) {
     ASSERT_TRUE(waitUntil([&] {
         return std::filesystem::exists(std::filesystem::path(chosen) / "public-data" / "dfs" / ".converted");
     }, 60000)) << folderListing(std::filesystem::path(chosen) / "public-data");
-    const QString mainWindow = windowId("Mirelk VPN");
+    const QString mainWindow = shownWindow("Mirelk VPN");
+    ASSERT_FALSE(mainWindow.isEmpty()) << windowTree();
     const QRect before = gui_test::windowGeometry(mainWindow);
     const QPoint from = before.topLeft() + QPoint(60, before.height() - 60);
     auto pointerTo = [](QPoint at) {
@@ -277,8 +278,9 @@ TEST_F(UserLevel, TheWindowManagersCloseAndSigtermEndTheProgram) {
         // The node is up and its storage ready: a close of a program in use.
         ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(data / "dfs" / ".converted"); }, 60000))
             << folderListing(data);
-        const QString window = windowId("Mirelk VPN");
-        ASSERT_FALSE(window.isEmpty());
+        // The tree lists the window a moment before it is mapped.
+        const QString window = shownWindow("Mirelk VPN");
+        ASSERT_FALSE(window.isEmpty()) << windowTree();
         auto start = std::chrono::steady_clock::now();
         if (c.byWindowManager) {
             // openbox closes the active window on Alt+F4, as its caption's
@@ -391,6 +393,6 @@ TEST_F(UserLevel, TheFolderChooserBrowsesToAFolderAndPicksIt) {
     EXPECT_TRUE(waitUntil([&] { return std::filesystem::exists(picked / "public-data" / "dfs" / ".converted"); },
                           60000));
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    keepScreenPicture(gui_test::windowGeometry(windowId("Mirelk VPN")), "main_window_after_first_start");
+    keepScreenPicture(gui_test::windowGeometry(shownWindow("Mirelk VPN")), "main_window_after_first_start");
     EXPECT_EQ(program.terminate(), 0);
 }
