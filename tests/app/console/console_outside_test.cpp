@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,13 @@ bool serve_until(test_support::PtyProcess& node, const std::function<bool()>& do
         if (done()) return true;
     }
     return false;
+}
+
+// The router's calls in their order, for a failure's message.
+std::string called(const gateway_test::FakeGateway& gateway) {
+    QStringList names;
+    for (const QString& action : gateway.actions()) names << action;
+    return names.join(QStringLiteral(", ")).toStdString();
 }
 
 struct Case {
@@ -110,6 +118,20 @@ void settings_decide_the_outside_contacts(const Case& c) {
             return gateway.last("AddPortMapping") != nullptr;
         })) << logs_of(data);
         EXPECT_NE(gateway.last("AddPortMapping")->body().indexOf("<NewInternalClient>192.168.77.20</NewInternalClient>"), -1);
+        // Its exchange with the router is over once no call has come for a
+        // while (each is answered at once). Ended with a request in flight,
+        // the program may leave that request's objects to the end of the
+        // process: Qt's HTTP thread can end before it takes the abort.
+        std::size_t calls = gateway.calls.size();
+        QElapsedTimer quiet;
+        quiet.start();
+        ASSERT_TRUE(serve_until(node, [&] {
+            if (gateway.calls.size() != calls) {
+                calls = gateway.calls.size();
+                quiet.restart();
+            }
+            return quiet.elapsed() >= 3000;
+        })) << "the node kept calling the router: " << called(gateway);
     } else {
         ASSERT_TRUE(serve_until(node, [&] {
             return logs_of(data).find("[NetworkManager] UPnP port mapping is switched off") != std::string::npos;
