@@ -258,12 +258,33 @@ Item {
         period: 7400
     }
 
+    // The route's points in pixels with room for the dots and the blur's
+    // spread, within the control: the blurred layer covers only this, since
+    // each frame draws the whole layer.
+    readonly property rect routeBox: {
+        const margin = 40
+        let left = width, top = height, right = 0, bottom = 0
+        for (const point of routePoints) {
+            left = Math.min(left, point.x * width)
+            right = Math.max(right, point.x * width)
+            top = Math.min(top, point.y * height)
+            bottom = Math.max(bottom, point.y * height)
+        }
+        left = Math.max(0, left - margin)
+        top = Math.max(0, top - margin)
+        return Qt.rect(left, top, Math.max(0, Math.min(width, right + margin) - left),
+                       Math.max(0, Math.min(height, bottom + margin) - top))
+    }
+
     // Lines and dots as one blurred mist. Nothing in it moves, so it is drawn
     // and blurred once per show.
     Item {
         id: routeLayer
         objectName: "routeLayer"
-        anchors.fill: parent
+        x: glow.routeBox.x
+        y: glow.routeBox.y
+        width: glow.routeBox.width
+        height: glow.routeBox.height
         opacity: 0.55
         layer.enabled: glow.visible
         layer.smooth: true
@@ -271,55 +292,63 @@ Item {
             radius: 10
         }
 
-        Repeater {
-            model: glow.segmentCount
+        // The route in the control's own coordinates.
+        Item {
+            x: -routeLayer.x
+            y: -routeLayer.y
+            width: glow.width
+            height: glow.height
 
-            Rectangle {
-                required property int index
-                readonly property point from: glow.pixel(glow.routePoints[index])
-                readonly property point to: glow.pixel(glow.routePoints[index + 1])
-
-                objectName: "segment"
-                visible: glow.showRoute
-                x: from.x
-                y: from.y - 1
-                width: Math.sqrt((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y))
-                height: 2
-                radius: 1
-                color: Qt.rgba(Colors.mining_text_color.r, Colors.mining_text_color.g, Colors.mining_text_color.b, 0.18)
-                // About the middle of its left end, the segment's first point.
-                transformOrigin: Item.Left
-                rotation: Math.atan2(to.y - from.y, to.x - from.x) * 180 / Math.PI
-            }
-        }
-
-        Repeater {
-            model: glow.routePoints
-
-            Item {
-                required property var modelData
-                readonly property point at: glow.pixel(modelData)
-
-                objectName: "hopDot"
-                visible: glow.showRoute
-                x: at.x - 10
-                y: at.y - 10
-                width: 20
-                height: 20
+            Repeater {
+                model: glow.segmentCount
 
                 Rectangle {
-                    anchors.centerIn: parent
-                    width: 16
-                    height: 16
-                    radius: 8
-                    color: Qt.rgba(Colors.mining_text_color.r, Colors.mining_text_color.g, Colors.mining_text_color.b, 0.15)
+                    required property int index
+                    readonly property point from: glow.pixel(glow.routePoints[index])
+                    readonly property point to: glow.pixel(glow.routePoints[index + 1])
+
+                    objectName: "segment"
+                    visible: glow.showRoute
+                    x: from.x
+                    y: from.y - 1
+                    width: Math.sqrt((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y))
+                    height: 2
+                    radius: 1
+                    color: Qt.rgba(Colors.mining_text_color.r, Colors.mining_text_color.g, Colors.mining_text_color.b, 0.18)
+                    // About the middle of its left end, the segment's first point.
+                    transformOrigin: Item.Left
+                    rotation: Math.atan2(to.y - from.y, to.x - from.x) * 180 / Math.PI
                 }
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: 6
-                    height: 6
-                    radius: 3
-                    color: Qt.rgba(Colors.mining_text_color.r, Colors.mining_text_color.g, Colors.mining_text_color.b, 0.6)
+            }
+
+            Repeater {
+                model: glow.routePoints
+
+                Item {
+                    required property var modelData
+                    readonly property point at: glow.pixel(modelData)
+
+                    objectName: "hopDot"
+                    visible: glow.showRoute
+                    x: at.x - 10
+                    y: at.y - 10
+                    width: 20
+                    height: 20
+
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 16
+                        height: 16
+                        radius: 8
+                        color: Qt.rgba(Colors.mining_text_color.r, Colors.mining_text_color.g, Colors.mining_text_color.b, 0.15)
+                    }
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 6
+                        height: 6
+                        radius: 3
+                        color: Qt.rgba(Colors.mining_text_color.r, Colors.mining_text_color.g, Colors.mining_text_color.b, 0.6)
+                    }
                 }
             }
         }
