@@ -258,7 +258,10 @@ void BM_FilterSwitchToPushedList(benchmark::State& state) {
     QQuickItem* vpn = nullptr;
     bench_support::spinUntil([&] { return (vpn = main.find("vpnSettingsPage")) != nullptr; });
     QQuickItem* filters = nullptr;
-    if (!vpn || !VpnSettingsWindow::run(vpn, QStringLiteral("stackview.push(contentFiltersComponent)")) ||
+    // The section's own ids are seen from an item inside it, not from its root.
+    QQuickItem* row = main.find("contentFiltersRow");
+    if (!vpn || !row ||
+        !VpnSettingsWindow::run(vpn, QStringLiteral("stack.push(contentFiltersComponent)"), qmlContext(row)) ||
         !bench_support::spinUntil([&] { return (filters = main.find("contentFiltersFlick")) != nullptr; })) {
         state.SkipWithError("the content filters did not load");
         return;
