@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -23,6 +24,7 @@
 
 namespace {
 
+using test_support::vpn_chain::OutputFile;
 using test_support::vpn_chain::VpnChainLab;
 
 // One proxy chain's lab for every benchmark; its nodes started once.
@@ -37,12 +39,26 @@ public:
 
     // Ends the chain from the client, as its user would, and waits until
     // the client's peer connection, which the shutdown restarts, is back
-    // (the VPN page resends a handshake when it returns).
-    bool disconnect() {
-        m_lab->clientNode->out().markEnd();
+    // (the VPN page resends a handshake when it returns). With
+    // `mayHaveEnded` the client may have ended the chain itself already (its
+    // checker does once the hops stop answering for a while, and its word
+    // then reached no hop): its user's disconnect has no hop to tell and only
+    // stops its own tunnel, and the hops end theirs at their idle limit.
+    // Empty when it ended, or what did not happen.
+    std::string disconnect(bool mayHaveEnded = false) {
+        OutputFile& out = m_lab->clientNode->out();
+        out.markEnd();
         m_lab->clientNode->send("disconnect");
-        return m_lab->clientNode->out().wait("DISCONNECT_SENT ", 10000) && m_lab->everyInstanceStops(15000) &&
-               m_lab->clientNode->out().wait("ACTIVE " + m_lab->clientPeer + " ", 30000);
+        const std::optional<std::string> said = out.wait("DISCONNECT_", 10000);
+        if (!said) return "the chain did not end: the client did not take the disconnect";
+        const bool told = said->rfind("DISCONNECT_SENT ", 0) == 0;
+        if (!told && !(mayHaveEnded && *said == "DISCONNECT_NONE"))
+            return "the chain did not end: the client said \"" + *said + "\"";
+        if (told ? !m_lab->everyInstanceStops(15000) : !VpnChainLab::noTunnelIn({m_lab->homes[0].get()}, 15000))
+            return "the chain did not end: a tunnel instance stayed";
+        if (!out.wait("ACTIVE " + m_lab->clientPeer + " ", 30000))
+            return "the chain did not end: the client's peer connection did not come back";
+        return {};
     }
 
 private:
@@ -73,7 +89,7 @@ void BM_HandshakeToFirstByte(benchmark::State& state) {
         const bool passed = failure.empty() && chain.lab().bytesPass(1);
         state.SetIterationTime(seconds(Clock::now() - start));
         if (!passed) return state.SkipWithError(failure.empty() ? "no byte came back" : failure.c_str());
-        if (!chain.disconnect()) return state.SkipWithError("the chain did not end");
+        if (const std::string ended = chain.disconnect(); !ended.empty()) return state.SkipWithError(ended.c_str());
     }
 }
 BENCHMARK(BM_HandshakeToFirstByte)
@@ -97,7 +113,7 @@ void BM_ThroughputThroughTheChain(benchmark::State& state) {
     }
     // Each byte goes through the chain and back.
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size) * 2);
-    if (!chain.disconnect()) state.SkipWithError("the chain did not end");
+    if (const std::string failure = chain.disconnect(); !failure.empty()) state.SkipWithError(failure.c_str());
 }
 BENCHMARK(BM_ThroughputThroughTheChain)->Arg(8 << 20)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -140,7 +156,7 @@ void BM_RestartToTraffic(benchmark::State& state) {
         state.SetIterationTime(seconds(Clock::now() - start));
         if (!passed) return state.SkipWithError("no traffic after the restart");
     }
-    if (!chain.disconnect()) state.SkipWithError("the chain did not end");
+    if (const std::string failure = chain.disconnect(true); !failure.empty()) state.SkipWithError(failure.c_str());
 }
 BENCHMARK(BM_RestartToTraffic)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
