@@ -1,8 +1,10 @@
 #include "app/outside/analytics_teardown_child.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -55,6 +57,11 @@ int runAnalyticsTeardownChild(int argc, char** argv) {
     }
     if (seen == 0) return kTeardownNoThreadSeen;
     if (AppAnalytics::appsFlyerClient() != nullptr || AppAnalytics::mixpanelClient() != nullptr) return kTeardownClientsLeft;
+    // The managers' threads have finished once their managers are gone; the
+    // kernel lists a finished thread a moment longer.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (networkThreads() != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return networkThreads() == 0 ? kTeardownClean : kTeardownThreadsLeft;
 }
 

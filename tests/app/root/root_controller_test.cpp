@@ -221,6 +221,13 @@ TEST(RootController, ConversionMarkerOfTheControllersOwnDataDirectory) {
     };
     ControllerRun first;
     ASSERT_TRUE(first.applied());
+    // The node opens its files in the data directory the process entered, on
+    // its own thread: it is up before the case moves the process elsewhere.
+    // Once up it has converted its store and left the marker, which goes for
+    // the checks below.
+    ASSERT_TRUE(first.waitInitialised());
+    EXPECT_TRUE(first.controller().isConverted());
+    ASSERT_TRUE(QFile::remove(first.dataDir() + "/dfs/.converted"));
     EXPECT_FALSE(first.controller().isConverted());
 
     const test_support::TempDir elsewhere;
@@ -237,7 +244,6 @@ TEST(RootController, ConversionMarkerOfTheControllersOwnDataDirectory) {
     ASSERT_TRUE(mark(first.dataDir()));
     EXPECT_TRUE(first.controller().isConverted());
     EXPECT_FALSE(second.isConverted());
-    EXPECT_TRUE(first.waitInitialised());
 }
 
 // --- Disk check ---------------------------------------------------------------
