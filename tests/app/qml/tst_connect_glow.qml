@@ -108,6 +108,15 @@ TestCase {
             fuzzyCompare(dots[i].x + 10, data.points[i][0] * 560, 1e-6)
             fuzzyCompare(dots[i].y + 10, data.points[i][1] * 560, 1e-6)
         }
+        // The blurred layer holds every point with room for its dot and the
+        // blur around it, and no more than a quarter of the control.
+        const layer = Controls.find(g, "routeLayer")
+        for (const point of data.points) {
+            const x = point[0] * 560, y = point[1] * 560
+            verify(x - 20 >= layer.x && x + 20 <= layer.x + layer.width, "across, " + x + " in " + layer.x + "+" + layer.width)
+            verify(y - 20 >= layer.y && y + 20 <= layer.y + layer.height, "down, " + y + " in " + layer.y + "+" + layer.height)
+        }
+        verify(layer.width * layer.height <= 560 * 560 / 4, "layer " + layer.width + " x " + layer.height)
     }
 
     function test_whatAShowDraws_data() {
