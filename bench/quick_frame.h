@@ -22,11 +22,19 @@ namespace bench_support {
 // The frames `window` draws from this object's making on. Made before a
 // change whose frame is awaited when the event loop runs between the change
 // and the wait (to see the change take): the frame can come in that turn.
+// A frame counts only when its synchronisation with the items came after the
+// making: a threaded render loop may be swapping a frame of the state before.
 class FrameCount {
 public:
     explicit FrameCount(QQuickWindow* window)
-        : m_connection(QObject::connect(window, &QQuickWindow::frameSwapped, [this] { ++m_frames; })) {}
-    ~FrameCount() { QObject::disconnect(m_connection); }
+        : m_synced(QObject::connect(window, &QQuickWindow::afterSynchronizing, [this] { m_fresh = true; })),
+          m_swapped(QObject::connect(window, &QQuickWindow::frameSwapped, [this] {
+              if (m_fresh.load()) ++m_frames;
+          })) {}
+    ~FrameCount() {
+        QObject::disconnect(m_synced);
+        QObject::disconnect(m_swapped);
+    }
     FrameCount(const FrameCount&) = delete;
     FrameCount& operator=(const FrameCount&) = delete;
 
@@ -38,8 +46,11 @@ public:
     }
 
 private:
-    std::atomic<int> m_frames{0}; // counted on the render thread when the render loop has one
-    QMetaObject::Connection m_connection;
+    // Both set on the render thread when the render loop has one.
+    std::atomic<bool> m_fresh{false};
+    std::atomic<int> m_frames{0};
+    QMetaObject::Connection m_synced;
+    QMetaObject::Connection m_swapped;
 };
 
 // Runs the event loop until `window` has drawn a frame after this call, or

@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
@@ -158,13 +160,15 @@ struct VpnSettingsWindow {
         return apps;
     }
 
-    // The row of `pkg` among those the list has made (its delegates have no
-    // object parent, only their place in the list's content).
+    // The row of `pkg` among those the list shows (its delegates have no
+    // object parent, only their place in the list's content; a row the list
+    // let go stays there hidden until its deletion comes round).
     QQuickItem* rowOf(const QString& pkg) const {
         QQuickItem* list = find("appsList");
         auto* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
         for (QQuickItem* row : content ? content->childItems() : QList<QQuickItem*>())
-            if (row->objectName() == QStringLiteral("appRow") && row->property("appPackage").toString() == pkg)
+            if (row->objectName() == QStringLiteral("appRow") && row->isVisible() &&
+                row->property("appPackage").toString() == pkg)
                 return row;
         return nullptr;
     }
@@ -227,6 +231,9 @@ void BM_AppToggleToFrame(benchmark::State& state) {
             state.SkipWithError("the switch did not take");
             return;
         }
+        // The program's event loop deletes the rows the list let go right
+        // after the click's handling; the benchmark's own waits do not.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!frames.waitForFrame()) {
             state.SkipWithError("no frame after the switch");
             return;

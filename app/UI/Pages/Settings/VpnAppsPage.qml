@@ -29,34 +29,105 @@ ColumnLayout {
     readonly property alias persistTimer: saveTimer
     readonly property int columnMaxWidth: appsPage.mobile ? 364 : 420
 
-    // The bypass list as a set, rebuilt once per change rather than searched
-    // once per app and keystroke.
-    readonly property var excludedSet: {
+    // The bypass list sorted, rebuilt once per change and searched by halves:
+    // the engine's Set looks through its entries one by one, which made each
+    // switch compare every app with every bypassing one.
+    readonly property var excludedSorted: {
         void excludedRev
-        return new Set(excluded)
+        return excluded.slice().sort()
+    }
+    function bypasses(pkg) {
+        const sorted = excludedSorted
+        let low = 0
+        let high = sorted.length
+        while (low < high) {
+            const middle = (low + high) >> 1
+            if (sorted[middle] < pkg)
+                low = middle + 1
+            else
+                high = middle
+        }
+        return low < sorted.length && sorted[low] === pkg
     }
     // Each app's name in lower case, made once per delivery.
     readonly property var lowerNames: allApps.map(app => String(app.name).toLowerCase())
-    readonly property var shownApps: {
+    // The places in allApps of the apps the list shows, in their order.
+    readonly property var shownIndexes: {
         const q = query.toLowerCase()
         const mode = filterMode
         // Under "All" the list does not depend on the switches, so a toggle
         // leaves the rows (and the scroll position) alone.
-        const bypassing = mode === 0 ? null : excludedSet
+        const filtered = mode !== 0
         const names = lowerNames
         const shown = []
         for (let i = 0; i < allApps.length; ++i) {
             if (q !== "" && names[i].indexOf(q) < 0)
                 continue
-            if (mode !== 0 && bypassing.has(allApps[i].package) !== (mode === 2))
+            if (filtered && bypasses(allApps[i].package) !== (mode === 2))
                 continue
-            shown.push(allApps[i])
+            shown.push(i)
         }
         return shown
     }
+    readonly property var shownApps: shownIndexes.map(i => allApps[i])
+    onShownIndexesChanged: syncRows()
+
+    // The list's rows follow shownIndexes by the runs of rows that left or
+    // came, so a switch under a filter moves one row instead of making the
+    // list build every row in view again. Past a few dozen runs (a typed
+    // search) one reset is cheaper.
+    ListModel {
+        id: rowModel
+    }
+    property var rowIndexes: []
+    property var rowsFrom: null
+    function syncRows() {
+        const target = shownIndexes
+        if (rowsFrom !== allApps) {
+            rowsFrom = allApps
+            resetRows(target)
+            return
+        }
+        const current = rowIndexes
+        const runs = []
+        let i = 0, j = 0
+        while (i < current.length || j < target.length) {
+            if (j >= target.length || (i < current.length && current[i] < target[j])) {
+                const from = i
+                while (i < current.length && (j >= target.length || current[i] < target[j]))
+                    ++i
+                runs.push({ at: j, removed: i - from, added: [] })
+            } else if (i >= current.length || target[j] < current[i]) {
+                const from = j
+                while (j < target.length && (i >= current.length || target[j] < current[i]))
+                    ++j
+                runs.push({ at: from, removed: 0, added: target.slice(from, j) })
+            } else {
+                ++i
+                ++j
+            }
+        }
+        if (runs.length > 32) {
+            resetRows(target)
+            return
+        }
+        // Each run's place counts the runs before it as done.
+        for (const run of runs) {
+            if (run.removed > 0)
+                rowModel.remove(run.at, run.removed)
+            for (let k = 0; k < run.added.length; ++k)
+                rowModel.insert(run.at + k, { appIndex: run.added[k] })
+        }
+        rowIndexes = target
+    }
+    function resetRows(target) {
+        rowModel.clear()
+        rowModel.append(target.map(index => ({ appIndex: index })))
+        rowIndexes = target
+    }
 
     function setAppVpn(pkg, useVpn) {
-        const has = excludedSet.has(pkg)
+        const has = bypasses(pkg)
         if (useVpn && has)
             excluded = excluded.filter(entry => entry !== pkg)
         else if (!useVpn && !has)
@@ -259,13 +330,14 @@ ColumnLayout {
             anchors.fill: parent
             visible: !appsPage.loading
             clip: true
-            model: appsPage.shownApps
+            model: rowModel
             spacing: 2
             ScrollIndicator.vertical: ScrollIndicator {}
             delegate: RowLayout {
                 id: appRow
                 objectName: "appRow"
-                required property var modelData
+                required property int appIndex
+                readonly property var modelData: appsPage.allApps[appIndex]
                 readonly property string appPackage: modelData.package
                 width: appsList.width
                 height: 52
@@ -315,10 +387,10 @@ ColumnLayout {
                         objectName: "appSwitch"
                         anchors.verticalCenter: parent.verticalCenter
                         anchors.right: parent.right
-                        checked: !appsPage.excludedSet.has(appRow.appPackage)
+                        checked: !appsPage.bypasses(appRow.appPackage)
                         onClicked: {
                             appsPage.setAppVpn(appRow.appPackage, checked)
-                            checked = Qt.binding(() => !appsPage.excludedSet.has(appRow.appPackage))
+                            checked = Qt.binding(() => !appsPage.bypasses(appRow.appPackage))
                         }
                     }
                 }

@@ -646,6 +646,82 @@ TestCase {
         compare(appRows(apps).map(row => childOf(row, "appSwitch").checked), [true, false])
     }
 
+    function test_aSwitchUnderATabMovesOnlyItsRow() {
+        const apps = appsPage(fiveApps)
+        click(childOf(apps, "appsTab1"), "Via VPN")
+        tryVerify(() => shownNames(apps).length === 5)
+        const before = appRows(apps)
+        click(childOf(before[2], "appSwitch"))
+        tryVerify(() => shownNames(apps).join(",") === "Browser,Mail,Bank,Music Box")
+        // The rows that stay are the rows made before, in their order.
+        const after = appRows(apps)
+        compare(after.map(row => before.indexOf(row)), [0, 1, 3, 4])
+        apps.setAppVpn("org.example.maps", true)
+        tryVerify(() => shownNames(apps).join(",") === "Browser,Mail,Maps,Bank,Music Box")
+        const back = appRows(apps)
+        compare([0, 1, 3, 4].map(k => after.indexOf(back[k])), [0, 1, 2, 3])
+        verify(childOf(back[2], "appSwitch").checked)
+    }
+
+    // Many apps: tab changes and searches that move many runs of rows, then
+    // single switches; after each step the list's rows are the apps shown, in
+    // order, and those are the apps the tab and search select.
+    function test_theRowsFollowEveryStepWithManyApps() {
+        const many = []
+        for (let i = 0; i < 120; ++i)
+            many.push({ name: "App " + i, package: "org.example.app" + String(i).padStart(3, "0") })
+        appSettings.vpnExcludedApps = JSON.stringify(many.filter((app, i) => i % 2 === 0).map(app => app.package))
+        const apps = appsPage(many)
+        const list = childOf(apps, "appsList")
+        const bypassed = new Set(JSON.parse(appSettings.vpnExcludedApps))
+        const check = (tag) => {
+            const q = apps.query.toLowerCase()
+            const expected = []
+            for (let i = 0; i < many.length; ++i) {
+                if (q !== "" && many[i].name.toLowerCase().indexOf(q) < 0)
+                    continue
+                if (apps.filterMode !== 0 && bypassed.has(many[i].package) !== (apps.filterMode === 2))
+                    continue
+                expected.push(i)
+            }
+            compare(apps.shownIndexes, expected, tag)
+            const rows = []
+            for (let k = 0; k < list.model.count; ++k)
+                rows.push(list.model.get(k).appIndex)
+            compare(rows, expected, tag + ": the list's rows")
+            compare(list.count, expected.length, tag)
+        }
+        const toggle = (i) => {
+            const direct = bypassed.has(many[i].package)
+            if (direct) bypassed.delete(many[i].package)
+            else bypassed.add(many[i].package)
+            apps.setAppVpn(many[i].package, direct)
+        }
+        check("all")
+        apps.filterMode = 2
+        check("bypassed")
+        toggle(0)
+        check("app 0 through the tunnel")
+        toggle(7)
+        toggle(9)
+        check("apps 7 and 9 direct")
+        apps.filterMode = 1
+        check("via the tunnel")
+        childOf(apps, "appSearch").text = "1"
+        check("search 1")
+        toggle(11)
+        check("app 11 direct")
+        childOf(apps, "appSearch").text = "11"
+        check("search 11")
+        childOf(apps, "appSearch").text = ""
+        apps.filterMode = 0
+        check("all again")
+        apps.setAll(true)
+        bypassed.clear()
+        apps.filterMode = 1
+        check("every app through the tunnel")
+    }
+
     function test_threeTogglesMakeOneWrite() {
         const apps = appsPage(fiveApps)
         tryVerify(() => shownNames(apps).length === 5)
