@@ -720,6 +720,10 @@ TestCase {
         bypassed.clear()
         apps.filterMode = 1
         check("every app through the tunnel")
+        // A new delivery, shorter than the last: the rows are made from it.
+        tarvel.installedAppsReady(fiveApps)
+        tryVerify(() => shownNames(apps).join(",") === "Browser,Mail,Maps,Bank,Music Box")
+        compare(list.count, 5)
     }
 
     function test_threeTogglesMakeOneWrite() {
