@@ -21,7 +21,9 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -60,7 +62,8 @@ QtObject {
     property bool networkStatus: true
     property bool miningActive: false
     signal updateChecked(string version)
-    function isBlockchainLight() { return true }
+    property bool light: true
+    function isBlockchainLight() { return light }
     function setBlockchainLight(light) {}
     function checkUpdate() {}
 })";
@@ -79,6 +82,7 @@ struct WalletWindow {
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
     QObject* wallet = nullptr;
+    QObject* client = nullptr;
     QQuickItem* pageArea = nullptr;
     QQmlContext* pagesContext = nullptr;
 
@@ -102,7 +106,8 @@ struct WalletWindow {
         context->setContextProperty("arch", "x86_64");
         wallet = makeObject(engine, kWalletController);
         context->setContextProperty("walletUIController", wallet);
-        context->setContextProperty("uiController", makeObject(engine, kClientController));
+        client = makeObject(engine, kClientController);
+        context->setContextProperty("uiController", client);
         wallets = new VariantModel(&engine, {"wallet_id", "balance", "name", "status"});
         for (int i = 0; i < walletRows; ++i)
             wallets->append(QVariantMap{{"wallet_id", QStringLiteral("%1").arg(i, 40, 16, QLatin1Char('0'))},
@@ -168,18 +173,40 @@ void BM_WalletPageCreatedToFirstFrame(benchmark::State& state) {
     }
 }
 
+// Whether the mining panel's sync strip in view under `item` (in the item
+// tree) shows `figure` in its progress line.
+bool stripCounts(QQuickItem* item, const QString& figure) {
+    if (!item || !item->isVisible()) return false;
+    if (item->objectName() == QStringLiteral("miningSyncLoader"))
+        return item->property("progressText").toString().contains(figure);
+    for (QQuickItem* child : item->childItems())
+        if (stripCounts(child, figure)) return true;
+    return false;
+}
+
 void BM_SyncProgressToFrame(benchmark::State& state) {
     WalletWindow main;
     if (!main.window || !main.wallet) {
         state.SkipWithError("the main window did not load");
         return;
     }
+    // A full chain: its strip counts the sections (a light one shows no figures).
+    main.client->setProperty("light", false);
     main.wallet->setProperty("syncing", true);
     if (!waitForFrame(main.window)) {
         state.SkipWithError("no frame with the sync strip");
         return;
     }
     bench_support::FrameTimes times;
+    // The strip's busy indicator keeps frames coming at the display's pace,
+    // so a report waits for the next of them: beside each report's time to
+    // its frame, the time between frames while the reports come.
+    std::mutex swapsMutex;
+    std::vector<Clock::time_point> swaps;
+    const auto swapped = QObject::connect(main.window, &QQuickWindow::frameSwapped, [&] {
+        const std::lock_guard lock(swapsMutex);
+        swaps.push_back(Clock::now());
+    });
     int section = 120000;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -194,8 +221,24 @@ void BM_SyncProgressToFrame(benchmark::State& state) {
             times.add(std::chrono::duration<double, std::milli>(Clock::now() - report).count());
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count() / 100);
+        // The strip in view counts the last report, its digits grouped in threes.
+        const QString last = QString::number(section);
+        const QString grouped = last.left(last.size() - 3) + QLatin1Char(' ') + last.right(3);
+        if (!stripCounts(main.window->contentItem(), grouped)) {
+            state.SkipWithError("the strip does not show the last report");
+            return;
+        }
     }
+    QObject::disconnect(swapped);
     times.report(state);
+    bench_support::FrameTimes intervals;
+    {
+        const std::lock_guard lock(swapsMutex);
+        for (std::size_t i = 1; i < swaps.size(); ++i)
+            intervals.add(std::chrono::duration<double, std::milli>(swaps[i] - swaps[i - 1]).count());
+    }
+    state.counters["p95_interval_ms"] = intervals.percentile(95);
+    state.counters["slowest_interval_ms"] = intervals.slowest();
 }
 
 // The resident memory of the process (kB).
