@@ -8,6 +8,7 @@
 // with Mesa (llvmpipe): start Xvfb and set DISPLAY.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -159,17 +161,30 @@ void BM_FirstFrame10000(benchmark::State& state) {
         }
         state.SetIterationTime(seconds(Clock::now() - start));
         QObject* list = picker.window->property("picker").value<QObject*>();
-        QQuickItem* flag = nullptr;
-        const bool shown = bench_support::spinUntil([&] {
-            flag = itemNamed(picker.list, QStringLiteral("flag"));
-            return list->property("_flagsShown").toBool() && flag && flag->property("status").toInt() == 1;
+        // The frame that draws them: the first one synchronised once they are
+        // shown and loaded. Looked at during the synchronisation, while the
+        // GUI thread waits for it.
+        std::atomic<bool> withFlags{false};
+        std::atomic<bool> flagsDrawn{false};
+        Clock::time_point drawnAt;
+        const auto synced = QObject::connect(picker.window, &QQuickWindow::afterSynchronizing, [&] {
+            if (withFlags.load()) return;
+            QQuickItem* flag = itemNamed(picker.list, QStringLiteral("flag"));
+            withFlags = list->property("_flagsShown").toBool() && flag && flag->property("status").toInt() == 1;
         });
-        // The frame after they are shown and loaded.
-        if (!shown || !picker.frame()) {
+        const auto swapped = QObject::connect(picker.window, &QQuickWindow::frameSwapped, [&] {
+            if (!withFlags.load() || flagsDrawn.load()) return;
+            drawnAt = Clock::now();
+            flagsDrawn = true;
+        });
+        const bool shown = bench_support::spinUntil([&] { return flagsDrawn.load(); });
+        QObject::disconnect(synced);
+        QObject::disconnect(swapped);
+        if (!shown) {
             state.SkipWithError("the flags were not drawn");
             return;
         }
-        flagsFrame += milliseconds(Clock::now() - start);
+        flagsFrame += milliseconds(drawnAt - start);
     }
     state.counters["flags_frame_ms"] = benchmark::Counter(flagsFrame, benchmark::Counter::kAvgIterations);
 }
@@ -242,6 +257,9 @@ void BM_FilterKeystroke10000(benchmark::State& state) {
         const bench_support::FrameCount drawn(picker.window);
         const auto start = Clock::now();
         field->setProperty("text", texts[i++ % 4]);
+        // The program's event loop deletes the rows the list let go right
+        // after the edit's handling; the benchmark's own waits do not.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.SetIterationTime(seconds(Clock::now() - start));
         if (!drawn.waitForFrame()) {
             state.SkipWithError("no frame after a keystroke");

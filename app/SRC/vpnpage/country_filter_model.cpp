@@ -49,7 +49,16 @@ void CountryFilterModel::findNameRole(const QAbstractItemModel* source) {
 }
 
 void CountryFilterModel::invalidate() {
-    invalidateRowsFilter();
+    // One reset instead of a removal or insertion per run of rows that the
+    // new text hides or shows: a view takes thousands of those one by one.
+    // The rows are filtered again as the reset's first reader asks for them
+    // (or right after it), each name once.
+    beginResetModel();
+    m_refiltering = true;
+    endResetModel();
+    (void)rowCount();
+    m_refiltering = false;
+    m_matches.clear();
 }
 
 int CountryFilterModel::rowOfName(const QString& name) const {
@@ -98,7 +107,15 @@ bool CountryFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sour
     const QAbstractItemModel* source = sourceModel();
     if (!source || m_nameRole < 0) return false;
     const QString name = source->data(source->index(sourceRow, 0, sourceParent), m_nameRole).toString();
-    if (name.toLower().contains(m_needle)) return true;
-    const QByteArray key = name.toUtf8();
-    return QCoreApplication::translate(kTranslationContext, key.constData()).toLower().contains(m_needle);
+    if (m_refiltering) {
+        const auto known = m_matches.constFind(name);
+        if (known != m_matches.cend()) return *known;
+    }
+    bool matches = name.toLower().contains(m_needle);
+    if (!matches) {
+        const QByteArray key = name.toUtf8();
+        matches = QCoreApplication::translate(kTranslationContext, key.constData()).toLower().contains(m_needle);
+    }
+    if (m_refiltering) m_matches.insert(name, matches);
+    return matches;
 }

@@ -25,7 +25,7 @@ public:
 
     void setSourceModel(QAbstractItemModel* source) override;
 
-    // Runs the filter again over every source row.
+    // Runs the filter again over every source row, as one reset of the rows.
     Q_INVOKABLE void invalidate();
     // The shown row of a country's English name, -1 when it is not shown;
     // and the name of a shown row, empty outside the rows.
@@ -52,6 +52,12 @@ private:
     // The text in lower case: plain Unicode lower-casing, no locale rules,
     // spaces kept.
     QString m_needle;
+    // While invalidate() filters every row: whether a name matches, found
+    // once per name (the rows repeat few names, and each look-up lower-cases
+    // and translates). Kept no longer, so a row filtered later sees the
+    // language in force.
+    bool m_refiltering = false;
+    mutable QHash<QString, bool> m_matches;
     int m_nameRole = -1;
     int m_countRole = -1;
     QHash<QString, int> m_counts;

@@ -606,7 +606,9 @@ TarvelPage {
         rowColor: Colors.background
         analyticsSource: "popup"
         readonly property bool searching: searchField.text !== ""
-        visible: count > 0 || searching
+        // The text read as it is now: the search's edit resets the rows
+        // before the bindings on the text have all run.
+        visible: count > 0 || searchField.text !== ""
         onCountryClicked: (nameCountry, index, nodes) => vpnPage.countryClicked(nameCountry, index, nodes)
         onRandomClicked: {
             vpnPage.runPressInAnimation()

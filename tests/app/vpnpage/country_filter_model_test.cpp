@@ -131,6 +131,38 @@ TEST(CountryFilterModel, OnlyInvalidateFiltersTheHeldRowsAgain) {
     EXPECT_EQ(shown(picker.proxy), kCountries);
 }
 
+// An edited search is one reset of the rows, whatever runs of them it hides
+// or shows; a row that arrives later is filtered in the language then in
+// force, not as its name was found during that reset.
+TEST(CountryFilterModel, AnEditedSearchIsOneResetAndLaterArrivalsSeeTheLanguageInForce) {
+    auto french = std::make_unique<French>();
+    ASSERT_TRUE(french->loaded());
+    QStringList many;
+    for (int i = 0; i < 40; ++i) many << kCountries.at(i % kCountries.size()) + QStringLiteral(" %1").arg(i);
+    Picker picker(many);
+    QSignalSpy resets(&picker.proxy, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&picker.proxy, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&picker.proxy, &QAbstractItemModel::rowsInserted);
+    picker.search(QStringLiteral("an"));
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(removed.count() + inserted.count(), 0);
+    QStringList expected;
+    for (const QString& name : many)
+        if (name.startsWith(QLatin1String("Germany")) || name.startsWith(QLatin1String("The Netherlands")) ||
+            name.startsWith(QLatin1String("Japan")))
+            expected << name;
+    EXPECT_EQ(shown(picker.proxy), expected);
+
+    // "Germany" is found by its French name until the language goes.
+    Picker plain(kCountries);
+    plain.search(QStringLiteral("allem"));
+    ASSERT_EQ(shown(plain.proxy), QStringList{"Germany"});
+    plain.countries.removeOffer("Germany", peer(0));
+    french->remove();
+    plain.countries.addOffer("Germany", peer(0), 1);
+    EXPECT_TRUE(shown(plain.proxy).isEmpty());
+}
+
 TEST(CountryFilterModel, ArrivalsDeparturesResetsAndCountChangesComeThroughInTheSourcesOrder) {
     Picker picker({"Germany", "Japan"});
     picker.search(QStringLiteral("a"));
