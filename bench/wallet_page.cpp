@@ -198,15 +198,19 @@ void BM_SyncProgressToFrame(benchmark::State& state) {
         return;
     }
     bench_support::FrameTimes times;
-    // The strip's busy indicator keeps frames coming at the display's pace,
-    // so a report waits for the next of them: beside each report's time to
-    // its frame, the time between frames while the reports come.
+    // The strip's busy indicator keeps the render thread drawing, so a
+    // report waits for the frame under way and then its own: beside each
+    // report's time to its frame, the time between frames while the reports
+    // come. The connection goes before the times it writes to.
     std::mutex swapsMutex;
     std::vector<Clock::time_point> swaps;
-    const auto swapped = QObject::connect(main.window, &QQuickWindow::frameSwapped, [&] {
+    struct Disconnecting {
+        QMetaObject::Connection connection;
+        ~Disconnecting() { QObject::disconnect(connection); }
+    } swapped{QObject::connect(main.window, &QQuickWindow::frameSwapped, [&] {
         const std::lock_guard lock(swapsMutex);
         swaps.push_back(Clock::now());
-    });
+    })};
     int section = 120000;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -229,7 +233,7 @@ void BM_SyncProgressToFrame(benchmark::State& state) {
             return;
         }
     }
-    QObject::disconnect(swapped);
+    QObject::disconnect(swapped.connection);
     times.report(state);
     bench_support::FrameTimes intervals;
     {
