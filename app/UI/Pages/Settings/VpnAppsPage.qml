@@ -337,7 +337,9 @@ ColumnLayout {
                 id: appRow
                 objectName: "appRow"
                 required property int appIndex
-                readonly property var modelData: appsPage.allApps[appIndex]
+                // A new delivery of the apps reaches the rows before they are
+                // made again from it, and may be shorter.
+                readonly property var modelData: appsPage.allApps[appIndex] || ({ name: "", package: "" })
                 readonly property string appPackage: modelData.package
                 width: appsList.width
                 height: 52

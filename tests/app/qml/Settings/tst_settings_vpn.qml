@@ -720,7 +720,9 @@ TestCase {
         bypassed.clear()
         apps.filterMode = 1
         check("every app through the tunnel")
-        // A new delivery, shorter than the last: the rows are made from it.
+        // A new delivery, shorter than the last, while rows of later apps are
+        // drawn: the rows are made from it.
+        waitForRendering(list)
         tarvel.installedAppsReady(fiveApps)
         tryVerify(() => shownNames(apps).join(",") === "Browser,Mail,Maps,Bank,Music Box")
         compare(list.count, 5)
