@@ -69,7 +69,6 @@ ColumnLayout {
         }
         return shown
     }
-    readonly property var shownApps: shownIndexes.map(i => allApps[i])
     onShownIndexesChanged: syncRows()
 
     // The list's rows follow shownIndexes by the runs of rows that left or

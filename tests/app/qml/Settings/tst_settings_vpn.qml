@@ -630,7 +630,7 @@ TestCase {
         tryVerify(() => shownNames(apps).join(",") === "Bank")
         // Back on the VPN: the row leaves the tab at once.
         click(childOf(appRows(apps)[0], "appSwitch"))
-        tryVerify(() => apps.shownApps.length === 0)
+        tryVerify(() => apps.shownIndexes.length === 0)
 
         click(childOf(apps, "appsTab1"), "Via VPN")
         tryVerify(() => shownNames(apps).length === 5)
