@@ -84,7 +84,9 @@ TestCase {
     function settle(tip) {
         if (!tip.visible)
             return
-        tryCompare(tip, "scale", 1)
+        // Exactly at rest: the eases come to 1 so slowly that their last
+        // frames are already within a fuzzy compare's reach of it.
+        tryVerify(() => tip.scale === 1 && tip.opacity === 1)
         const second = offer(tip, "secondOffer")
         tryVerify(() => !second.visible || second.y > offer(tip, "firstOffer").height)
     }
@@ -96,14 +98,29 @@ TestCase {
     }
     // A point of the label over its link (link true) or over its text off
     // the link, in the label's coordinates.
+    // A point on the link is taken in the middle of the link's first line,
+    // not at its edge, where a press mapped through the window can land
+    // beside it.
     function pointOn(label, link) {
         for (let y = 2; y < label.height; y += 3)
             for (let x = 2; x < label.width; x += 3) {
                 const at = label.linkAt(x, y)
-                if (link ? at === "#tap" : (at === "" && x < label.contentWidth / 2 && y < label.contentHeight))
+                if (!link && at === "" && x < label.contentWidth / 2 && y < label.contentHeight)
                     return Qt.point(x, y)
+                if (link && at === "#tap")
+                    return middleOfLink(label, x, y)
             }
         return null
+    }
+    function middleOfLink(label, x, y) {
+        const on = (px, py) => label.linkAt(px, py) === "#tap"
+        let left = x, right = x, top = y, bottom = y
+        while (left > 0 && on(left - 1, y)) --left
+        while (right + 1 < label.width && on(right + 1, y)) ++right
+        const middle = Math.floor((left + right) / 2)
+        while (top > 0 && on(middle, top - 1)) --top
+        while (bottom + 1 < label.height && on(middle, bottom + 1)) ++bottom
+        return Qt.point(middle, Math.floor((top + bottom) / 2))
     }
     function words(count) {
         const list = []
