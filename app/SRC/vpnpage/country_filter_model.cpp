@@ -15,13 +15,6 @@ CountryFilterModel::CountryFilterModel(QObject* parent) : QSortFilterProxyModel(
     // Arriving and changed rows are filtered with the text as it is now;
     // only invalidate() runs the filter again over the rows already held.
     setDynamicSortFilter(true);
-    connect(this, &QAbstractItemModel::dataChanged, this, &CountryFilterModel::takeDataChange);
-    connect(this, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { recordCounts(first, last); });
-    connect(this, &QAbstractItemModel::modelReset, this, [this] {
-        m_counts.clear();
-        recordCounts(0, rowCount() - 1);
-    });
 }
 
 void CountryFilterModel::setFilterText(const QString& text) {
@@ -32,13 +25,27 @@ void CountryFilterModel::setFilterText(const QString& text) {
 }
 
 void CountryFilterModel::setSourceModel(QAbstractItemModel* source) {
-    QObject::disconnect(m_resetWatch);
+    for (const QMetaObject::Connection& watch : m_sourceWatch) QObject::disconnect(watch);
+    m_sourceWatch.clear();
     // Made before the base class connects its own handler, so the role is
     // known again when the rows are filtered after a reset.
     if (source)
-        m_resetWatch = connect(source, &QAbstractItemModel::modelReset, this, [this, source] { findNameRole(source); });
+        m_sourceWatch << connect(source, &QAbstractItemModel::modelReset, this, [this, source] {
+            findNameRole(source);
+            recountAll();
+        });
     findNameRole(source);
     QSortFilterProxyModel::setSourceModel(source);
+    // The counts follow every source row, shown or not, so that a search,
+    // which resets the shown rows, reads none of them again.
+    if (source) {
+        m_sourceWatch << connect(source, &QAbstractItemModel::rowsInserted, this,
+                                 [this](const QModelIndex&, int first, int last) { recordCounts(first, last); });
+        // After the base class's handler: a row is shown or not as filtered
+        // after the change.
+        m_sourceWatch << connect(source, &QAbstractItemModel::dataChanged, this, &CountryFilterModel::takeDataChange);
+    }
+    recountAll();
 }
 
 void CountryFilterModel::findNameRole(const QAbstractItemModel* source) {
@@ -77,20 +84,30 @@ QString CountryFilterModel::nameOf(int row) const {
     return m_nameRole < 0 ? QString() : data(index(row, 0), m_nameRole).toString();
 }
 
-int CountryFilterModel::countOf(int row) const {
-    return m_countRole < 0 ? 0 : data(index(row, 0), m_countRole).toInt();
+void CountryFilterModel::recountAll() {
+    m_counts.clear();
+    if (sourceModel()) recordCounts(0, sourceModel()->rowCount() - 1);
 }
 
 void CountryFilterModel::recordCounts(int first, int last) {
-    for (int row = first; row <= last; ++row) m_counts.insert(nameOf(row), countOf(row));
+    const QAbstractItemModel* source = sourceModel();
+    if (!source || m_nameRole < 0 || m_countRole < 0) return;
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex at = source->index(row, 0);
+        m_counts.insert(source->data(at, m_nameRole).toString(), source->data(at, m_countRole).toInt());
+    }
 }
 
 void CountryFilterModel::takeDataChange(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                         const QList<int>& roles) {
-    if (m_countRole < 0 || (!roles.isEmpty() && !roles.contains(m_countRole) && !roles.contains(m_nameRole))) return;
+    const QAbstractItemModel* source = sourceModel();
+    if (!source || m_nameRole < 0 || m_countRole < 0 ||
+        (!roles.isEmpty() && !roles.contains(m_countRole) && !roles.contains(m_nameRole)))
+        return;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        const QString name = nameOf(row);
-        const int count = countOf(row);
+        const QModelIndex at = source->index(row, 0);
+        const QString name = source->data(at, m_nameRole).toString();
+        const int count = source->data(at, m_countRole).toInt();
         const auto known = m_counts.find(name);
         if (known == m_counts.end()) {
             m_counts.insert(name, count);
@@ -98,7 +115,8 @@ void CountryFilterModel::takeDataChange(const QModelIndex& topLeft, const QModel
         }
         if (*known == count) continue;
         *known = count;
-        emit nodeCountChanged(name, count);
+        // A row the search hides keeps its count quietly.
+        if (mapFromSource(at).isValid()) emit nodeCountChanged(name, count);
     }
 }
 

@@ -43,9 +43,11 @@ protected:
 private:
     void findNameRole(const QAbstractItemModel* source);
     QString nameOf(int row) const;
-    int countOf(int row) const;
-    // The counts last seen, by name, taken silently as rows come in.
+    // The counts last seen, by name, of the source's rows (first ... last),
+    // taken silently as rows come in.
+    void recountAll();
     void recordCounts(int first, int last);
+    // A source row's change: a new count of a shown row is announced.
     void takeDataChange(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
 
     QString m_filterText;
@@ -61,5 +63,5 @@ private:
     int m_nameRole = -1;
     int m_countRole = -1;
     QHash<QString, int> m_counts;
-    QMetaObject::Connection m_resetWatch;
+    QList<QMetaObject::Connection> m_sourceWatch;
 };

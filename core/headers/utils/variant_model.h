@@ -61,6 +61,9 @@ private:
 
     QHash<int, QByteArray> m_roleTable;
     QList<QByteArray> m_roleNames;
+    // The rows' keys of the roles, by role id less the first id: a view
+    // reads data() for every row it shows or filters.
+    QList<QString> m_roleKeys;
     QList<QVariantMap> m_rows;
     int m_count = 0;
 };

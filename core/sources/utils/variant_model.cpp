@@ -29,7 +29,11 @@ VariantModel::VariantModel(QObject* parent, const QList<QByteArray>& roles) : QA
 void VariantModel::setRoles(const QList<QByteArray>& roles) {
     m_roleNames = roles;
     m_roleTable.clear();
-    for (qsizetype i = 0; i < roles.size(); ++i) m_roleTable.insert(kFirstRoleId + static_cast<int>(i), roles[i]);
+    m_roleKeys.clear();
+    for (qsizetype i = 0; i < roles.size(); ++i) {
+        m_roleTable.insert(kFirstRoleId + static_cast<int>(i), roles[i]);
+        m_roleKeys.push_back(QString::fromUtf8(roles[i]));
+    }
 }
 
 int VariantModel::rowCount(const QModelIndex& parent) const {
@@ -40,10 +44,11 @@ int VariantModel::rowCount(const QModelIndex& parent) const {
 
 QVariant VariantModel::data(const QModelIndex& index, int role) const {
     const int row = index.row();
-    if (row < 0 || row >= m_rows.size()) return {};
-    const auto name = m_roleTable.constFind(role);
-    if (name == m_roleTable.cend() || name->isEmpty()) return {};
-    return m_rows[row].value(QString::fromUtf8(*name));
+    const qsizetype key = qsizetype(role) - kFirstRoleId;
+    if (row < 0 || row >= m_rows.size() || key < 0 || key >= m_roleKeys.size()) return {};
+    const QString& name = m_roleKeys[key];
+    if (name.isEmpty()) return {};
+    return m_rows[row].value(name);
 }
 
 bool VariantModel::setData(const QModelIndex& index, const QVariant& value, int role) {

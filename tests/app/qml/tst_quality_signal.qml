@@ -82,7 +82,7 @@ TestCase {
         compare(s.qualityModel, 3)
         compare(s.pingMs, 87)
         verify(!s.isShowPing)
-        verify(!Controls.find(s, "ping").visible, "no ping text")
+        compare(Controls.find(s, "ping"), null, "no ping text")
         const area = Controls.find(s, "barArea")
         compare(area.height, 24)
         compare(area.width, 40)
@@ -149,7 +149,7 @@ TestCase {
     function test_pingLine() {
         const s = make({ isShowPing: true })
         const ping = Controls.find(s, "ping")
-        verify(ping.visible)
+        verify(ping && ping.visible)
         compare(ping.text, "87 ms")
         compare(ping.font.pixelSize, 12)
         compare(ping.font.family, Montserrat.manrope)
@@ -157,10 +157,13 @@ TestCase {
         compare(ping.width, 40)
         compare(ping.height, 10)
         const area = Controls.find(s, "barArea")
-        verify(ping.y >= area.y + area.height, "under the bars")
+        verify(ping.mapToItem(s, 0, 0).y >= area.y + area.height, "under the bars")
+        verify(ping.mapToItem(s, 0, 0).y + ping.height <= s.height, "inside the box")
         s.pingMs = 140
         compare(ping.text, "140 ms")
         s.isShowPing = false
-        verify(!ping.visible)
+        compare(Controls.find(s, "ping"), null)
+        s.isShowPing = true
+        compare(Controls.find(s, "ping").text, "140 ms")
     }
 }

@@ -268,6 +268,15 @@ TEST(CountryFilterModel, AShownCountrysNewNodeCountIsAnnouncedOnce) {
     ASSERT_EQ(counts.count(), 3);
     EXPECT_EQ(counts.at(2).at(0).toString(), QStringLiteral("Germany"));
     EXPECT_EQ(counts.at(2).at(1).toInt(), 3);
+    // A count that moved while hidden is known when the row is shown again:
+    // going back to the number it had before hiding is a change.
+    picker.search(QStringLiteral("peru"));
+    picker.countries.removeOffer("Germany", peer(8));
+    picker.search(QString());
+    EXPECT_EQ(counts.count(), 3);
+    picker.countries.addOffer("Germany", peer(8), 1);
+    ASSERT_EQ(counts.count(), 4);
+    EXPECT_EQ(counts.at(3).at(1).toInt(), 3);
 
     // Another role of a row changes no count.
     VariantModel model(nullptr, {"nameCountry", "count", "type"});
