@@ -60,6 +60,22 @@ inline bool waitForFrame(QQuickWindow* window, std::chrono::milliseconds timeout
     return FrameCount(window).waitForFrame(timeout);
 }
 
+// Runs the event loop until `window` has drawn no frame for `quiet`: what
+// animates at start-up (once, by design) has ended, so that a change's frame
+// is the change's alone. False when frames still came at `timeout`.
+inline bool waitForRest(QQuickWindow* window, std::chrono::milliseconds quiet = std::chrono::milliseconds(300),
+                        std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
+    using Clock = std::chrono::steady_clock;
+    std::atomic<Clock::rep> last{Clock::now().time_since_epoch().count()};
+    const QMetaObject::Connection swapped = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [&last] { last = Clock::now().time_since_epoch().count(); }, Qt::DirectConnection);
+    const bool rested = spinUntil(
+        [&] { return Clock::now() - Clock::time_point(Clock::duration(last.load())) >= quiet; }, timeout);
+    QObject::disconnect(swapped);
+    return rested;
+}
+
 enum class Store { None, OwnSettings };
 enum class Display { Offscreen, XServer };
 

@@ -38,6 +38,9 @@ const char* const kRootController = R"(import QtQml
 QtObject {
     property string availableGB: "20.00"
     function availableFullModeInit() {}
+    // The node's storage is in the current layout: the start-up waiter
+    // leaves at once instead of covering the window with its animations.
+    function isConverted() { return true }
     function logEvent2(first, second, params) {}
     function retranslate() {}
 })";
@@ -53,18 +56,20 @@ QtObject {
     function resolvedLanguage() { return "en" }
     function changeTranslation(code) {}
     // 500 peers for the connections page, converted from the C++ list at
-    // each call as the controller's answer is.
+    // each call as the controller's answer is; the traffic counts move from
+    // one answer to the next, as a live node's do (an answer equal to the
+    // one shown changes nothing on the screen).
     property int networkSockets: 500
     property int connectionCalls: 0
-    function networkConnections() { connectionCalls += 1; return benchPeers }
+    function networkConnections() { connectionCalls += 1; return connectionCalls % 2 ? benchPeers : benchPeersLater }
     function networkConnectionRemove(identifier) {}
 })";
 
 constexpr int kPeers = 500;
 
 // The peers as the client controller lists them: one map per connection,
-// the same keys and value types.
-QVariantList peerRows() {
+// the same keys and value types; `later` a second sample of their traffic.
+QVariantList peerRows(bool later = false) {
     QVariantList rows;
     for (int i = 0; i < kPeers; ++i)
         rows.append(QVariantMap{
@@ -74,8 +79,8 @@ QVariantList peerRows() {
             {QStringLiteral("active"), i % 7 != 0},
             {QStringLiteral("protocol"), QStringLiteral("TCP")},
             {QStringLiteral("identifier"), QStringLiteral("%1a1b2c3d4e5f6a7b8c9d0e1f2a3b4c5d6e7f8").arg(i, 4, 10, QLatin1Char('0'))},
-            {QStringLiteral("incoming"), qlonglong{i} * 1536},
-            {QStringLiteral("outgoing"), qlonglong{i} * 98304},
+            {QStringLiteral("incoming"), qlonglong{i} * 1536 + (later ? 4096 : 0)},
+            {QStringLiteral("outgoing"), qlonglong{i} * 98304 + (later ? 65536 : 0)},
             {QStringLiteral("compressed"), qlonglong{0}},
         });
     return rows;
@@ -111,6 +116,7 @@ struct SettingsWindow {
         context->setContextProperty("tarvelVersion", "0.5.2.5");
         context->setContextProperty("arch", "x86_64");
         context->setContextProperty("benchPeers", peerRows());
+        context->setContextProperty("benchPeersLater", peerRows(true));
         context->setContextProperty("tarvelController", makeObject(engine, kRootController));
         client = makeObject(engine, kClientController);
         context->setContextProperty("uiController", client);
@@ -121,10 +127,23 @@ struct SettingsWindow {
         if (!window) return;
         window->resize(1280, 800);
         if (auto* login = window->findChild<QQuickItem*>(QStringLiteral("loginPage"))) login->setVisible(false);
+        // Nothing covers the pages: the start-up waiter has left.
+        if (!bench_support::spinUntil([&] {
+                auto* waiter = window->findChild<QQuickItem*>(QStringLiteral("waiter"));
+                return !waiter || !waiter->isVisible();
+            }, std::chrono::seconds(5))) {
+            std::fprintf(stderr, "the start-up waiter still covers the window\n");
+            window = nullptr;
+            return;
+        }
         window->setProperty("sellected_window", 0);
         bench_support::spinUntil([&] { return window->findChild<QQuickItem*>(QStringLiteral("settingsPage")); });
         page = window->findChild<QQuickItem*>(QStringLiteral("settingsPage"));
         waitForFrame(window);
+        // What starts with the window has ended (the VPN page's rings turn
+        // once), so that each change's frame is its own.
+        if (!bench_support::waitForRest(window))
+            std::fprintf(stderr, "the window still draws frames with nothing changing\n");
     }
 
     // Runs `code` in the page's own document (its ids). The page's own

@@ -46,6 +46,9 @@ QtObject {
     signal installedAppsReady(var apps)
     signal dnsCheckResult(string address, bool reachable)
     function availableFullModeInit() {}
+    // The node's storage is in the current layout: the start-up waiter
+    // leaves at once instead of covering the window with its animations.
+    function isConverted() { return true }
     function logEvent2(first, second, params) {}
     function retranslate() {}
     function requestInstalledApps() {}
@@ -116,10 +119,23 @@ struct VpnSettingsWindow {
         if (!window) return;
         window->resize(1280, 800);
         if (auto* login = window->findChild<QQuickItem*>(QStringLiteral("loginPage"))) login->setVisible(false);
+        // Nothing covers the pages: the start-up waiter has left.
+        if (!bench_support::spinUntil([&] {
+                auto* waiter = window->findChild<QQuickItem*>(QStringLiteral("waiter"));
+                return !waiter || !waiter->isVisible();
+            }, std::chrono::seconds(5))) {
+            std::fprintf(stderr, "the start-up waiter still covers the window\n");
+            window = nullptr;
+            return;
+        }
         window->setProperty("sellected_window", 3);
         bench_support::spinUntil([&] { return window->findChild<QQuickItem*>(QStringLiteral("settingsPage")); });
         page = window->findChild<QQuickItem*>(QStringLiteral("settingsPage"));
         waitForFrame(window);
+        // What starts with the window has ended (the VPN page's rings turn
+        // once), so that each change's frame is its own.
+        if (!bench_support::waitForRest(window))
+            std::fprintf(stderr, "the window still draws frames with nothing changing\n");
     }
 
     // Runs `code` with `item` as its scope in `context` (the ids of a
