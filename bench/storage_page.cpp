@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -405,9 +406,14 @@ void BM_WheelScrollingFrameIntervals(benchmark::State& state) {
     }
     main.showPage();
     std::vector<double> intervals;
+    QElapsedTimer clock;
+    clock.start();
     for (auto _ : state) {
-        list->setProperty("contentY", list->property("originY").toReal());
-        waitForFrame(main.window);
+        // Back to the top (a frame only when it was elsewhere).
+        if (list->property("contentY").toReal() != list->property("originY").toReal()) {
+            list->setProperty("contentY", list->property("originY").toReal());
+            waitForFrame(main.window);
+        }
         std::vector<Clock::time_point> swaps;
         const auto connection = QObject::connect(main.window, &QQuickWindow::afterFrameEnd, main.window,
                                                  [&swaps] { swaps.push_back(Clock::now()); },
@@ -417,10 +423,18 @@ void BM_WheelScrollingFrameIntervals(benchmark::State& state) {
         for (int step = 0; step < 120; ++step) {
             QWheelEvent wheel(list->mapToScene(at), global, QPoint(0, -120), QPoint(0, -120), Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
+            // A list scrolls by the time between a wheel's notches: events
+            // without their time move it once at most.
+            wheel.setTimestamp(static_cast<quint64>(clock.elapsed()));
             QCoreApplication::sendEvent(main.window, &wheel);
             bench_support::spinUntil([] { return false; }, std::chrono::milliseconds(16));
         }
         QObject::disconnect(connection);
+        // 120 notches go far down a list of 10 000 files.
+        if (list->property("contentY").toReal() < list->property("originY").toReal() + 120 * 50) {
+            state.SkipWithError("the wheel did not scroll the list");
+            return;
+        }
         for (std::size_t i = 1; i < swaps.size(); ++i)
             intervals.push_back(std::chrono::duration<double, std::milli>(swaps[i] - swaps[i - 1]).count());
     }
