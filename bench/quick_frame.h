@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -74,6 +75,27 @@ inline bool waitForRest(QQuickWindow* window, std::chrono::milliseconds quiet = 
         [&] { return Clock::now() - Clock::time_point(Clock::duration(last.load())) >= quiet; }, timeout);
     QObject::disconnect(swapped);
     return rested;
+}
+
+// Runs the event loop until `window`, the program's main window, can be
+// measured: no start-up waiter covers it (a root controller stand-in must
+// say its storage is converted) and what starts with it has ended. False,
+// with the reason on the error stream, while the waiter stays; frames that
+// keep coming are reported and the run goes on.
+inline bool settleMainWindow(QQuickWindow* window) {
+    const bool uncovered = spinUntil(
+        [window] {
+            auto* waiter = window->findChild<QQuickItem*>(QStringLiteral("waiter"));
+            return !waiter || !waiter->isVisible();
+        },
+        std::chrono::seconds(5));
+    if (!uncovered) {
+        std::fprintf(stderr, "the start-up waiter still covers the window\n");
+        return false;
+    }
+    // The VPN page's rings, say, turn once at start-up.
+    if (!waitForRest(window)) std::fprintf(stderr, "the window still draws frames with nothing changing\n");
+    return true;
 }
 
 enum class Store { None, OwnSettings };

@@ -248,22 +248,10 @@ struct StorageWindow {
         if (!window) return;
         window->resize(1280, 800);
         if (auto* login = window->findChild<QQuickItem*>(QStringLiteral("loginPage"))) login->setVisible(false);
-        // Nothing covers the pages: the start-up waiter has left.
-        if (!bench_support::spinUntil([&] {
-                auto* waiter = window->findChild<QQuickItem*>(QStringLiteral("waiter"));
-                return !waiter || !waiter->isVisible();
-            }, std::chrono::seconds(5))) {
-            std::fprintf(stderr, "the start-up waiter still covers the window\n");
-            window = nullptr;
-            return;
-        }
         window->setProperty("sellected_window", static_cast<int>(MenuSelector::Vpn));
         bench_support::spinUntil([&] { return window->findChild<QQuickItem*>(QStringLiteral("dfsPage")); });
         waitForFrame(window);
-        // What starts with the window has ended (the VPN page's rings turn
-        // once), so that each change's frame is its own.
-        if (!bench_support::waitForRest(window))
-            std::fprintf(stderr, "the window still draws frames with nothing changing\n");
+        if (!bench_support::settleMainWindow(window)) window = nullptr;
     }
 
     QQuickItem* item(const char* name) const {
