@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -67,12 +68,14 @@ inline bool waitForFrame(QQuickWindow* window, std::chrono::milliseconds timeout
 inline bool waitForRest(QQuickWindow* window, std::chrono::milliseconds quiet = std::chrono::milliseconds(300),
                         std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
     using Clock = std::chrono::steady_clock;
-    std::atomic<Clock::rep> last{Clock::now().time_since_epoch().count()};
+    // Shared with the handler, which the render thread may still be running
+    // when the connection goes.
+    const auto last = std::make_shared<std::atomic<Clock::rep>>(Clock::now().time_since_epoch().count());
     const QMetaObject::Connection swapped = QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [&last] { last = Clock::now().time_since_epoch().count(); }, Qt::DirectConnection);
+        [last] { *last = Clock::now().time_since_epoch().count(); }, Qt::DirectConnection);
     const bool rested = spinUntil(
-        [&] { return Clock::now() - Clock::time_point(Clock::duration(last.load())) >= quiet; }, timeout);
+        [&] { return Clock::now() - Clock::time_point(Clock::duration(last->load())) >= quiet; }, timeout);
     QObject::disconnect(swapped);
     return rested;
 }

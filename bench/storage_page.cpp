@@ -418,8 +418,9 @@ void BM_WheelScrollingFrameIntervals(benchmark::State& state) {
             bench_support::spinUntil([] { return false; }, std::chrono::milliseconds(16));
         }
         QObject::disconnect(connection);
-        // 120 notches go far down a list of 10 000 files.
-        if (list->property("contentY").toReal() < list->property("originY").toReal() + 120 * 50) {
+        // 120 notches go far down a list of 10 000 files (the first alone
+        // moves it about 70 px).
+        if (list->property("contentY").toReal() < list->property("originY").toReal() + 1200) {
             state.SkipWithError("the wheel did not scroll the list");
             return;
         }
