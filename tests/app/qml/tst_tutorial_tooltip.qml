@@ -97,10 +97,9 @@ TestCase {
         return Controls.find(offerItem, "offerText")
     }
     // A point of the label over its link (link true) or over its text off
-    // the link, in the label's coordinates.
-    // A point on the link is taken in the middle of the link's first line,
-    // not at its edge, where a press mapped through the window can land
-    // beside it.
+    // the link, in the label's coordinates. On the link it is the middle of
+    // the link's first line, not its edge, where a press mapped through the
+    // window can land beside it.
     function pointOn(label, link) {
         for (let y = 2; y < label.height; y += 3)
             for (let x = 2; x < label.width; x += 3) {
