@@ -24,6 +24,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -154,6 +155,9 @@ public:
                 std::vector<std::string> args{"gdb", "-nx", "-batch", "-p", target,
                                               "-iex", "set debuginfod enabled off",
                                               "-ex", "set pagination off",
+                                              // The main thread first: a hung case mostly waits
+                                              // there, and gdb lists it last of dozens.
+                                              "-ex", "thread apply 1 bt 40",
                                               "-ex", "thread apply all bt 40"};
                 std::vector<char*> argv;
                 for (std::string& arg : args) argv.push_back(arg.data());
@@ -196,9 +200,16 @@ public:
                 continue;
             }
             std::rewind(dump.out);
-            char buffer[4096];
-            for (std::size_t size; (size = std::fread(buffer, 1, sizeof buffer, dump.out)) > 0;)
-                std::fwrite(buffer, 1, size, stderr);
+            // gdb names each thread it finds as it attaches, a line each
+            // before the first stack: left out.
+            char line[4096];
+            bool atStart = true;
+            bool skipping = false;
+            while (std::fgets(line, sizeof line, dump.out)) {
+                if (atStart) skipping = std::strncmp(line, "[New LWP ", 9) == 0 || std::strncmp(line, "[New Thread ", 12) == 0;
+                if (!skipping) std::fputs(line, stderr);
+                atStart = std::strchr(line, '\n') != nullptr;
+            }
             std::fclose(dump.out);
             if (dump.gdb < 0)
                 std::fprintf(stderr, "(no stacks: gdb did not start)\n");

@@ -1,8 +1,9 @@
 // The window cases' watchdog (support/hang_watchdog.h) on a case that hangs,
 // run as a child process of this program with a short limit: its output
-// holds the stacks of each of its threads at the place they wait, and of the
-// program it started; that program is ended with it, and the run fails
-// naming the case. The process's age counts from its start.
+// holds the stacks of each of its threads at the place they wait, the main
+// thread's first, and of the program it started; that program is ended
+// with it, and the run fails naming the case. The process's age counts from
+// its start.
 
 #include <chrono>
 #include <condition_variable>
@@ -96,6 +97,15 @@ TEST(HangWatchdog, TheStacksOfAHungCase) {
     EXPECT_TRUE(output.contains(QStringLiteral("--- process %1: ").arg(pid))) << shown;
     EXPECT_TRUE(output.contains(QStringLiteral("caseWaitsForever"))) << shown;
     EXPECT_TRUE(output.contains(QStringLiteral("workerWaitsForever"))) << shown;
+    // The main thread, where a hung case mostly waits, first; the lines gdb
+    // writes for each thread it finds are left out.
+    const qsizetype own = output.indexOf(QStringLiteral("--- process %1: ").arg(pid));
+    const qsizetype firstStack = output.indexOf(QStringLiteral("\nThread "), own);
+    ASSERT_GE(firstStack, 0) << shown;
+    const qsizetype secondStack = output.indexOf(QStringLiteral("\nThread "), firstStack + 1);
+    ASSERT_GT(secondStack, firstStack) << shown;
+    EXPECT_TRUE(output.mid(firstStack, secondStack - firstStack).contains(QStringLiteral("caseWaitsForever"))) << shown;
+    EXPECT_FALSE(output.contains(QStringLiteral("[New LWP"))) << shown;
     EXPECT_FALSE(output.contains(QStringLiteral("did not finish in time"))) << shown;
     // The program it started, then ended with it.
     const QRegularExpressionMatch sleeper = QRegularExpression(QStringLiteral("SLEEPER (\\d+)")).match(output);
