@@ -64,9 +64,10 @@ int main(int argc, char** argv) {
     ::setenv("HOME", home.path().c_str(), 1);
     ::unsetenv("TARVEL_DATA_ROOT");
     // No session bus. Without an address libdbus forks a dbus-launch from
-    // Qt's bus thread when the window first asks for the bus, and a child
-    // forked from this many-threaded sanitized process can stall before it
-    // executes anything, taking the bus thread and the window with it.
+    // Qt's bus thread when the accessibility bridge first asks for the bus,
+    // while the GUI thread waits; a child forked from this many-threaded
+    // sanitized process can stall before it executes anything, and the
+    // window with it.
     ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (home / "no-bus").string()).c_str(), 1);
 
     if (display.empty()) {
