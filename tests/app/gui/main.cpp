@@ -18,6 +18,7 @@
 
 #include "gui_harness.h"
 #include "support/hang_watchdog.h"
+#include "support/no_session_bus.h"
 #include "support/own_netns.h"
 #include "support/own_x_server.h"
 #include "support/temp_dir.h"
@@ -63,12 +64,7 @@ int main(int argc, char** argv) {
     }
     ::setenv("HOME", home.path().c_str(), 1);
     ::unsetenv("TARVEL_DATA_ROOT");
-    // No session bus. Without an address libdbus forks a dbus-launch from
-    // Qt's bus thread when the accessibility bridge first asks for the bus,
-    // while the GUI thread waits; a child forked from this many-threaded
-    // sanitized process can stall before it executes anything, and the
-    // window with it.
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (home / "no-bus").string()).c_str(), 1);
+    test_support::useNoSessionBus(home);
 
     if (display.empty()) {
         // Without Xvfb the cases skip; an Xvfb that does not start is a fault.

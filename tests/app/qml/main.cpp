@@ -16,6 +16,7 @@
 #include <QtQuickTest>
 
 #include "qml_harness.h"
+#include "support/no_session_bus.h"
 #include "support/own_folders.h"
 #include "support/own_x_server.h"
 #include "support/temp_dir.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     if (!useOwnXServer(xServer)) return 1;
     const test_support::TempDir home;
     test_support::useOwnFolders(home);
+    test_support::useNoSessionBus(home);
     // The data folder, where the logger writes its "logs" folder.
     std::filesystem::current_path(home.path());
     QmlHarness harness;
