@@ -82,6 +82,38 @@ ColumnLayout {
         }
     }
 
+    // Every flag a row has asked for stays decoded, and the texture drawn
+    // from it made, while the picker lives. The image cache lets go of the pictures no item
+    // holds beyond a couple of megabytes, less than the flags of all
+    // countries at their decoded size, and a fast scroll then decoded and
+    // uploaded each flag again whenever a reused row brought it back.
+    Item {
+        id: flagKeeper
+        objectName: "keptFlags"
+        visible: false
+        property var _sources: ({})
+
+        function keep(source) {
+            const key = source.toString()
+            if (key === "" || _sources[key])
+                return
+            _sources[key] = true
+            keptFlagSources.append({ source: key })
+        }
+
+        Repeater {
+            model: ListModel { id: keptFlagSources }
+            // The same picture as a row's flag: its source at its size.
+            Image {
+                source: model.source
+                asynchronous: true
+                cache: true
+                sourceSize.width: 64 * Screen.devicePixelRatio
+                sourceSize.height: 64 * Screen.devicePixelRatio
+            }
+        }
+    }
+
     CountryFilterModel {
         id: countries
         sourceModel: typeof connectController !== "undefined" && connectController
@@ -307,6 +339,8 @@ ColumnLayout {
                         asynchronous: true
                         sourceSize.width: 64 * Screen.devicePixelRatio
                         sourceSize.height: 64 * Screen.devicePixelRatio
+                        Component.onCompleted: flagKeeper.keep(source)
+                        onSourceChanged: flagKeeper.keep(source)
                     }
                 }
                 ColumnLayout {

@@ -5,8 +5,8 @@ import "controls.js" as Controls
 
 // The country picker over the controller's country model: the busy state,
 // the header rows, the rows' lines, the search, the highlight kept by name,
-// the header pinned while countries arrive, and peers' names shown as the
-// plain text they are.
+// the header pinned while countries arrive, the flags kept decoded, and
+// peers' names shown as the plain text they are.
 TestCase {
     id: testCase
     name: "CountrySelectList"
@@ -364,6 +364,52 @@ TestCase {
         compare(shadow().width, 36)
         Colors.isDarkTheme = true
         compare(shadow().active, false)
+    }
+
+    // The flags of the rows in view, each once it has come.
+    function flagsInView(view) {
+        const flags = []
+        const rows = view.contentItem.children
+        for (let i = 0; i < rows.length; ++i) {
+            const row = rows[i]
+            if (row.objectName !== "countryRow" || !row.visible || row.y + row.height <= view.contentY
+                    || row.y >= view.contentY + view.height)
+                continue
+            flags.push(Controls.find(row, "flag"))
+        }
+        return flags
+    }
+
+    // A flag a row has shown stays decoded while the picker lives: after the
+    // flags of every country have passed (more than the image cache keeps
+    // of pictures no item holds), the first row scrolled back into view has
+    // its flag at once instead of decoding it again.
+    function test_aFlagShownOnceIsNotDecodedAgain() {
+        fill(Utils.countryFlagFiles.map(row => row[0]))
+        const picker = makePicker()
+        const view = list(picker)
+        settle(picker)
+        tryVerify(() => flagsInView(view).length > 5 && flagsInView(view).every(flag => flag.status === Image.Ready),
+                  5000)
+        while (!view.atYEnd) {
+            view.contentY = Math.min(view.contentY + view.height, view.originY + view.contentHeight - view.height)
+            view.forceLayout()
+            tryVerify(() => flagsInView(view).every(flag => flag.status === Image.Ready), 5000,
+                      "the flags at " + view.contentY)
+        }
+        // Each picture once, though some countries share theirs.
+        const sources = new Set(Utils.countryFlagFiles.map(row => Utils.getFlagByNameCountry(row[0])))
+        const kept = Controls.find(picker, "keptFlags").children
+        let images = 0
+        for (let i = 0; i < kept.length; ++i)
+            images += kept[i].status !== undefined ? 1 : 0
+        compare(images, sources.size)
+        view.contentY = view.originY
+        view.forceLayout()
+        const flags = flagsInView(view)
+        verify(flags.length > 5)
+        for (const flag of flags)
+            compare(flag.status, Image.Ready, flag.source.toString())
     }
 
     function test_anUnknownNameHasNoFlagAndItsOwnName() {
