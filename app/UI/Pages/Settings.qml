@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
 import Mirelk 1.0 as Mirelk
 import App 254.0
@@ -419,29 +418,19 @@ TarvelPage {
 
     // --- The stack ----------------------------------------------------------------------
 
-    StackView {
-        id: stackview
-        objectName: "stackview"
+    // Sections fade out under the top and bottom edges.
+    FadedEdges {
+        id: stackFrame
+        objectName: "stackFrame"
         anchors.fill: parent
         anchors.leftMargin: isMobile ? 16 : 18
         anchors.rightMargin: isMobile ? 16 : 18
-        initialItem: mainView
 
-        // Sections fade out under the top and bottom edges. The software
-        // renderer draws no shader effects: there they are clipped instead.
-        clip: !layer.enabled
-        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: stackview.width
-                height: stackview.height
-                gradient: Gradient {
-                    GradientStop { position: 0.0; color: "transparent" }
-                    GradientStop { position: 0.04; color: "black" }
-                    GradientStop { position: 0.96; color: "black" }
-                    GradientStop { position: 1.0; color: "transparent" }
-                }
-            }
+        StackView {
+            id: stackview
+            objectName: "stackview"
+            anchors.fill: parent
+            initialItem: mainView
         }
     }
 

@@ -101,13 +101,18 @@ bool isWords(const QString& text) {
 }
 
 // A list that scrolls vertically hides what lies above or below its view:
-// that is scrolling, not a cut; it still cuts what spills out sideways.
+// that is scrolling, not a cut; it still cuts what spills out sideways. So
+// does the frame that fades the settings' sections out at its top and bottom:
+// what it hides there is the sections' lists scrolled under its edges.
 void collectTexts(QQuickItem* item, QRectF clip, QRectF fixedClip, std::vector<ShownText>& out) {
     if (!item->isVisible() || item->opacity() <= 0.01) return;
     const QRectF box = item->mapRectToScene(item->boundingRect());
     if (item->clip()) {
         clip = clip.intersected(box);
-        if (item->inherits("QQuickFlickable") && item->property("contentWidth").toDouble() <= item->width() + kSlack)
+        const bool scrollsVertically =
+            (item->inherits("QQuickFlickable") && item->property("contentWidth").toDouble() <= item->width() + kSlack) ||
+            item->inherits("EdgeBandClip");
+        if (scrollsVertically)
             fixedClip = fixedClip.intersected(QRectF(box.x(), fixedClip.y(), box.width(), fixedClip.height()));
         else if (!item->inherits("QQuickFlickable"))
             fixedClip = fixedClip.intersected(box);

@@ -217,12 +217,24 @@ TestCase {
         compare(page.anchors.topMargin, -data.out)
         compare(page.anchors.bottomMargin, -data.out)
         compare(page.anchors.rightMargin, -data.out)
-        compare(stack().anchors.leftMargin, data.side)
-        compare(stack().anchors.rightMargin, data.side)
+        const stackLeft = stack().mapToItem(page, 0, 0).x
+        compare(stackLeft, data.side, "left margin")
+        compare(page.width - stackLeft - stack().width, data.side, "right margin")
         const column = child("mainListColumn")
         compare(column.width, data.column)
         compare(column.x, (stack().width - data.column) / 2, "centred")
         harness.setWindowMember("isMobile", false)
+    }
+
+    // The software renderer draws no masks: the stack is clipped at its
+    // edges and no band is drawn again.
+    function test_stackClippedUnderTheSoftwareRenderer() {
+        open()
+        const clip = child("fadedEdgesClip")
+        verify(clip.clip)
+        compare(clip.edge, 0)
+        verify(!child("topFade").visible)
+        verify(!child("bottomFade").visible)
     }
 
     // --- Disk check ------------------------------------------------------------------
