@@ -127,6 +127,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "ImageButton 254.0 UI/Controls/ImageButton.qml\n"
                                 "GlassButton 254.0 UI/Controls/GlassButton.qml\n"
                                 "GlassRectangle 254.0 UI/Controls/GlassRectangle.qml\n"
+                                "FadedEdges 254.0 UI/Controls/FadedEdges.qml\n"
                                 "OutlineButton 254.0 UI/Controls/OutlineButton.qml\n"
                                 "WindowsTitleBar 254.0 UI/Controls/WindowsTitleBar.qml\n"
                                 "IconText 254.0 UI/Fonts/IconText.qml\n"
