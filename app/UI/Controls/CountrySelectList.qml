@@ -82,11 +82,11 @@ ColumnLayout {
         }
     }
 
-    // Every flag a row has asked for stays decoded, and the texture drawn
-    // from it made, while the picker lives. The image cache lets go of the pictures no item
-    // holds beyond a couple of megabytes, less than the flags of all
-    // countries at their decoded size, and a fast scroll then decoded and
-    // uploaded each flag again whenever a reused row brought it back.
+    // Every flag a row has asked for stays decoded while the picker lives.
+    // The image cache lets go of the pictures no item holds beyond a couple
+    // of megabytes, less than the flags of all countries at their decoded
+    // size, and a fast scroll then decoded and uploaded each flag again
+    // whenever a reused row brought it back.
     Item {
         id: flagKeeper
         objectName: "keptFlags"
