@@ -143,8 +143,8 @@ void fill(VariantModel& model, int rows) {
     model.appends(list);
 }
 
-// The rows' flags come with a later frame than the first: `flags_frame_ms`
-// is from the opening to the frame that draws them.
+// The rows' flags are decoded off the GUI thread and drawn once they have
+// come: `flags_frame_ms` is from the opening to the frame that draws them.
 void BM_FirstFrame10000(benchmark::State& state) {
     if (!haveDisplay(state) || !haveNames(state, 1)) return;
     double flagsFrame = 0;
@@ -154,29 +154,29 @@ void BM_FirstFrame10000(benchmark::State& state) {
         Picker picker(&model);
         const auto start = Clock::now();
         if (!picker.open(state)) return;
-        const bench_support::FrameCount drawn(picker.window);
-        if (!drawn.waitForFrame()) {
-            state.SkipWithError("no first frame");
-            return;
-        }
-        state.SetIterationTime(seconds(Clock::now() - start));
-        QObject* list = picker.window->property("picker").value<QObject*>();
-        // The frame that draws them: the first one synchronised once they are
-        // shown and loaded. Looked at during the synchronisation, while the
-        // GUI thread waits for it.
+        // The frame that draws them is the first one synchronised once they
+        // are loaded (the first frame itself when they come in time): watched
+        // from the opening on, during the synchronisation, while the GUI
+        // thread waits for it.
         std::atomic<bool> withFlags{false};
         std::atomic<bool> flagsDrawn{false};
         Clock::time_point drawnAt;
         const auto synced = QObject::connect(picker.window, &QQuickWindow::afterSynchronizing, [&] {
             if (withFlags.load()) return;
             QQuickItem* flag = itemNamed(picker.list, QStringLiteral("flag"));
-            withFlags = list->property("_flagsShown").toBool() && flag && flag->property("status").toInt() == 1;
+            withFlags = flag && flag->property("status").toInt() == 1;
         });
         const auto swapped = QObject::connect(picker.window, &QQuickWindow::frameSwapped, [&] {
             if (!withFlags.load() || flagsDrawn.load()) return;
             drawnAt = Clock::now();
             flagsDrawn = true;
         });
+        const bench_support::FrameCount drawn(picker.window);
+        if (!drawn.waitForFrame()) {
+            state.SkipWithError("no first frame");
+            return;
+        }
+        state.SetIterationTime(seconds(Clock::now() - start));
         const bool shown = bench_support::spinUntil([&] { return flagsDrawn.load(); });
         QObject::disconnect(synced);
         QObject::disconnect(swapped);

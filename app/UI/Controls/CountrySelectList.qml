@@ -44,26 +44,6 @@ ColumnLayout {
 
     spacing: 0
 
-    // The rows' flags are drawn from the picker's second frame on: the first
-    // one shows the rows' text at once, and the flags' mipmapped textures
-    // (on a software renderer the first of them on a window costs more than
-    // all the rest of the rows) come with the next.
-    property bool _flagsShown: false
-
-    function _showFlags() {
-        _flagsShown = true
-    }
-
-    Connections {
-        target: picker.Window.window
-        enabled: !picker._flagsShown && picker.visible
-        // On the GUI thread while a frame is prepared (frameSwapped would come
-        // on the render thread); deferred to after that frame's hand-over.
-        function onAfterAnimating() {
-            Qt.callLater(picker._showFlags)
-        }
-    }
-
     QtObject {
         id: keeper
         property string currentName: ""
@@ -329,10 +309,13 @@ ColumnLayout {
                         objectName: "flag"
                         anchors.fill: parent
                         source: Utils.getFlagByNameCountry(row.nameCountry)
-                        visible: source.toString() !== "" && picker._flagsShown
+                        visible: source.toString() !== ""
                         smooth: true
                         antialiasing: true
-                        mipmap: true
+                        // No mipmaps: at half the decoded size the smooth
+                        // filter already takes in every pixel of the picture,
+                        // and the first mipmapped texture of a window costs a
+                        // software OpenGL over 100 ms of shader compiling.
                         cache: true
                         // Decoded off the GUI thread: rows that come into view
                         // do not wait for their pictures.

@@ -96,7 +96,9 @@ MouseArea {
                     objectName: "ipFlag"
                     anchors.fill: parent
                     smooth: true
-                    mipmap: true
+                    // Twice the slot, drawn without mipmaps: at half size the smooth
+                    // filter takes in every pixel, and a window's first mipmapped texture
+                    // costs a software OpenGL over 100 ms of shader compiling.
                     sourceSize: Qt.size(64 * Screen.devicePixelRatio, 64 * Screen.devicePixelRatio)
                     visible: !ipBlock.masked && !connectController.localModeActive && ipBlock.flagCountry !== ""
                     source: ipBlock.flagCountry !== "" ? Utils.getFlagByNameCountry(ipBlock.flagCountry) : ""

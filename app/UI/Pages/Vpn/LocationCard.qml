@@ -75,7 +75,9 @@ Item {
                 anchors.fill: parent
                 antialiasing: true
                 smooth: true
-                mipmap: true
+                // Twice the slot, drawn without mipmaps: at half size the smooth
+                // filter takes in every pixel, and a window's first mipmapped texture
+                // costs a software OpenGL over 100 ms of shader compiling.
                 sourceSize: Qt.size(72 * Screen.devicePixelRatio, 72 * Screen.devicePixelRatio)
                 visible: !card.masked && !card.local && card.country !== ""
                 source: card.country !== "" ? Utils.getFlagByNameCountry(card.country) : ""
