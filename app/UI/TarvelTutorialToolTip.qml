@@ -159,8 +159,10 @@ Item {
         source: tooltip.illustrations.hasOwnProperty(tooltip.pageName) ? tooltip.illustrations[tooltip.pageName] : ""
         fillMode: Image.PreserveAspectCrop
         clip: true
+        // Its picture is made at twice the box, and is drawn smooth without
+        // mipmaps: a window's first mipmapped texture costs a software
+        // OpenGL over 100 ms of shader compiling.
         smooth: true
-        mipmap: true
     }
 
     Rectangle {
