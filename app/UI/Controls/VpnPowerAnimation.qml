@@ -19,6 +19,9 @@ Item {
     property int mode: 0
 
     readonly property real k: Math.min(width, height) / 96
+    // The layers' texture: twice the control's size in device pixels.
+    readonly property size _layerTextureSize: Qt.size(Math.ceil(width * 2 * Screen.devicePixelRatio),
+                                                      Math.ceil(height * 2 * Screen.devicePixelRatio))
     readonly property color idleColor: Colors.power_button.idle
     readonly property color activeColor: Colors.power_button.active
 
@@ -117,9 +120,13 @@ Item {
         visible: control.spinnerOpacity > 0 && control.k > 0
         opacity: control.spinnerOpacity
         scale: control.pressScale
-        // Shapes are not antialiased by themselves off the software renderer.
+        // Shapes are not antialiased by themselves off the software renderer:
+        // drawn at twice the size and reduced smoothly, four samples a pixel.
+        // Not multisampled: a software OpenGL compiles its multisampled
+        // drawing anew for each window, about 100 ms in the first frame.
         layer.enabled: visible
-        layer.samples: 4
+        layer.textureSize: control._layerTextureSize
+        layer.smooth: true
 
         Spoke { index: 0 }
         Spoke { index: 1 }
@@ -131,7 +138,7 @@ Item {
         Spoke { index: 7 }
     }
 
-    Shape {
+    Item {
         id: glyphLayer
         objectName: "glyphLayer"
 
@@ -143,42 +150,51 @@ Item {
         visible: (control.arcProgress > 0 || control.stemProgress > 0) && control.k > 0
         opacity: 1 - control.spinnerOpacity * (1 - control.stemPulse)
         scale: control.pressScale
-        layer.enabled: visible
-        layer.samples: 4
-        // The halo exists only while it shows.
+        // The halo exists only while it shows. It blurs the glyph as drawn at
+        // the control's own size: from the doubled texture its taps, a pixel
+        // apart, would skip every other row and column and streak the halo.
+        layer.enabled: visible && control.glowStrength > 0
         layer.effect: control.glowStrength > 0 ? glowEffect : null
 
-        ShapePath {
-            objectName: "ring"
-            // A zero sweep would still leave a round cap's dot.
-            strokeColor: control.ringSweep > 0.001 ? control.strokeColor : Colors.plain.clear
-            strokeWidth: 6 * control.k
-            fillColor: Colors.plain.clear
-            capStyle: ShapePath.RoundCap
-            joinStyle: ShapePath.RoundJoin
+        Shape {
+            anchors.fill: parent
+            // Antialiased as the spinner layer is.
+            layer.enabled: glyphLayer.visible
+            layer.textureSize: control._layerTextureSize
+            layer.smooth: true
 
-            PathAngleArc {
-                centerX: 48 * control.k
-                centerY: 48 * control.k
-                radiusX: 32 * control.k
-                radiusY: 32 * control.k
-                startAngle: control.ringStart
-                sweepAngle: Math.max(0, control.ringSweep)
+            ShapePath {
+                objectName: "ring"
+                // A zero sweep would still leave a round cap's dot.
+                strokeColor: control.ringSweep > 0.001 ? control.strokeColor : Colors.plain.clear
+                strokeWidth: 6 * control.k
+                fillColor: Colors.plain.clear
+                capStyle: ShapePath.RoundCap
+                joinStyle: ShapePath.RoundJoin
+
+                PathAngleArc {
+                    centerX: 48 * control.k
+                    centerY: 48 * control.k
+                    radiusX: 32 * control.k
+                    radiusY: 32 * control.k
+                    startAngle: control.ringStart
+                    sweepAngle: Math.max(0, control.ringSweep)
+                }
             }
-        }
 
-        ShapePath {
-            objectName: "stem"
-            strokeColor: glyphLayer.stemBottom > glyphLayer.stemTop + 0.001 ? control.strokeColor : Colors.plain.clear
-            strokeWidth: 6 * control.k
-            fillColor: Colors.plain.clear
-            capStyle: ShapePath.RoundCap
-            startX: 48 * control.k
-            startY: glyphLayer.stemTop * control.k
+            ShapePath {
+                objectName: "stem"
+                strokeColor: glyphLayer.stemBottom > glyphLayer.stemTop + 0.001 ? control.strokeColor : Colors.plain.clear
+                strokeWidth: 6 * control.k
+                fillColor: Colors.plain.clear
+                capStyle: ShapePath.RoundCap
+                startX: 48 * control.k
+                startY: glyphLayer.stemTop * control.k
 
-            PathLine {
-                x: 48 * control.k
-                y: glyphLayer.stemBottom * control.k
+                PathLine {
+                    x: 48 * control.k
+                    y: glyphLayer.stemBottom * control.k
+                }
             }
         }
     }

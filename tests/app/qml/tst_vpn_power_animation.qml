@@ -360,6 +360,29 @@ TestCase {
         compare(Controls.find(testCase, "glow"), null, "gone again")
     }
 
+    // The strokes' edges are smoothed: a row across the idle ring's lower left
+    // side meets its outer and inner edges between pixels, and those pixels
+    // are partly covered (drawn with plain coverage they would be ink or
+    // background alone). The ring's middle stays full ink.
+    function test_edgesAreSmoothed() {
+        const g = settled(0)
+        const shot = grab()
+        const bg = Qt.color(Colors.background)
+        // 22 px below the centre: the outer edge at x 20.8, the inner at 29.1.
+        const y = g.y + 48 + 22
+        let between = 0
+        let ink = 0
+        for (let x = g.x + 14; x < g.x + 34; ++x) {
+            const c = shot.pixel(x, y)
+            if (colourNear(c, idle, 12))
+                ++ink
+            else if (!colourNear(c, bg, 12))
+                ++between
+        }
+        verify(ink >= 6, "the stroke's middle in full ink: " + ink + " pixels")
+        verify(between >= 2, "partly covered pixels at the edges: " + between)
+    }
+
     // The looks for a person, in both themes: idle, connecting, lit, and two
     // moments of change; the lit and idle ink measured on the ring.
     function test_looks_data() {
