@@ -293,15 +293,24 @@ ColumnLayout {
                         anchors.centerIn: parent
                         width: parent.width + 4
                         height: parent.height + 4
-                        sourceComponent: DropShadow {
-                            source: flag
-                            color: Colors.vpn_page.flag_shadow
-                            radius: 8
-                            samples: 17
-                            horizontalOffset: 0
-                            verticalOffset: 0
-                            transparentBorder: true
-                            opacity: 0.7
+                        sourceComponent: Item {
+                            // The effect draws its source as well, at the
+                            // effect's own size and corner: over the flag's
+                            // own area that copy lies under the flag, and only
+                            // the blur shows around it (over the larger box
+                            // it showed beside the flag, two pixels up-left).
+                            DropShadow {
+                                anchors.fill: parent
+                                anchors.margins: 2
+                                source: flag
+                                color: Colors.vpn_page.flag_shadow
+                                radius: 8
+                                samples: 17
+                                horizontalOffset: 0
+                                verticalOffset: 0
+                                transparentBorder: true
+                                opacity: 0.7
+                            }
                         }
                     }
                     Image {

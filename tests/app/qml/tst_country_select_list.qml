@@ -366,6 +366,26 @@ TestCase {
         compare(shadow().active, false)
     }
 
+    // The light theme's shadow shows around the flag, not a second copy of
+    // it: just left of the German flag's yellow stripe the shadow's grey.
+    function test_theFlagShadowShowsNoCopyBesideTheFlag() {
+        const picker = makePicker()
+        fill(["Germany"])
+        Colors.isDarkTheme = false
+        const flag = () => Controls.find(rowItem(picker, 0), "flag")
+        tryVerify(() => flag().status === Image.Ready, 5000)
+        verify(Controls.find(rowItem(picker, 0), "flagShadow").active)
+        waitForRendering(testCase)
+        const image = grabImage(testCase)
+        const f = flag()
+        const at = f.mapToItem(testCase, -1, f.height * 0.85)
+        const inside = f.mapToItem(testCase, 2, f.height * 0.85)
+        const stripe = image.pixel(Math.round(inside.x), Math.round(inside.y))
+        verify(stripe.r - stripe.b > 0.6, "the stripe is yellow: " + stripe)
+        const beside = image.pixel(Math.round(at.x), Math.round(at.y))
+        verify(beside.r - beside.b < 0.2, "grey beside the flag, not yellow: " + beside)
+    }
+
     // The flags of the rows in view, each once it has come.
     function flagsInView(view) {
         const flags = []

@@ -80,7 +80,8 @@ MouseArea {
                 DropShadow {
                     objectName: "ipFlagShadow"
                     anchors.fill: ipFlag
-                    anchors.margins: -2
+                    // At the flag's own area: the effect draws its source too, and
+                    // over a larger box that copy showed beside the flag.
                     visible: !Colors.isDarkTheme && !ipBlock.masked && ipFlag.visible
                     source: ipFlag
                     radius: 4

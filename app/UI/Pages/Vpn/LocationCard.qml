@@ -58,7 +58,8 @@ Item {
             DropShadow {
                 objectName: "cardFlagShadow"
                 anchors.fill: cardFlag
-                anchors.margins: -2
+                // At the flag's own area: the effect draws its source too, and
+                // over a larger box that copy showed beside the flag.
                 visible: !Colors.isDarkTheme && cardFlag.visible
                 source: cardFlag
                 radius: 4
