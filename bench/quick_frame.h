@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -29,9 +30,12 @@ namespace bench_support {
 class FrameCount {
 public:
     explicit FrameCount(QQuickWindow* window)
-        : m_synced(QObject::connect(window, &QQuickWindow::afterSynchronizing, [this] { m_fresh = true; })),
+        : m_waiter(QAbstractEventDispatcher::instance()),
+          m_synced(QObject::connect(window, &QQuickWindow::afterSynchronizing, [this] { m_fresh = true; })),
           m_swapped(QObject::connect(window, &QQuickWindow::frameSwapped, [this] {
-              if (m_fresh.load()) ++m_frames;
+              if (!m_fresh.load()) return;
+              ++m_frames;
+              if (m_waiter) m_waiter->wakeUp();
           })) {}
     ~FrameCount() {
         QObject::disconnect(m_synced);
@@ -41,13 +45,15 @@ public:
     FrameCount& operator=(const FrameCount&) = delete;
 
     int frames() const { return m_frames.load(); }
-    // Runs the event loop until a frame has been drawn since the making, or
-    // until `timeout` has passed (false).
+    // Sleeps in the event loop until a frame has been drawn since the
+    // making, or until `timeout` has passed (false). The swap wakes it.
     bool waitForFrame(std::chrono::milliseconds timeout = kWaitLimit) const {
-        return spinUntil([this] { return frames() > 0; }, timeout);
+        return sleepUntil([this] { return frames() > 0; }, timeout);
     }
 
 private:
+    // The making thread's, woken from the render thread at each frame.
+    QAbstractEventDispatcher* m_waiter;
     // Both set on the render thread when the render loop has one.
     std::atomic<bool> m_fresh{false};
     std::atomic<int> m_frames{0};
@@ -74,7 +80,7 @@ inline bool waitForRest(QQuickWindow* window, std::chrono::milliseconds quiet = 
     const QMetaObject::Connection swapped = QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
         [last] { *last = Clock::now().time_since_epoch().count(); }, Qt::DirectConnection);
-    const bool rested = spinUntil(
+    const bool rested = sleepUntil(
         [&] { return Clock::now() - Clock::time_point(Clock::duration(last->load())) >= quiet; }, timeout);
     QObject::disconnect(swapped);
     return rested;

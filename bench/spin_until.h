@@ -29,6 +29,26 @@ bool spinUntil(Predicate&& done, std::chrono::milliseconds timeout = kWaitLimit,
     return true;
 }
 
+// Like spinUntil, but sleeps in the event loop between events, checking
+// `done()` after each of them and at least every `tick`. For waits beside
+// threads that need the cores: a busy GUI thread takes one from them (from
+// a software rasterizer's threads, say) where the program's own would
+// sleep. What `done()` watches from another thread should wake this one's
+// event dispatcher (`QAbstractEventDispatcher::wakeUp`).
+template <typename Predicate>
+bool sleepUntil(Predicate&& done, std::chrono::milliseconds timeout = kWaitLimit,
+                std::chrono::milliseconds tick = std::chrono::milliseconds(1)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    QTimer heartbeat;
+    heartbeat.setTimerType(Qt::PreciseTimer);
+    heartbeat.start(tick);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return done();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
 // Runs `loop` (which the awaited handler quits) until it is quit or `timeout`
 // has passed. Returns whether `done()` then holds.
 template <typename Predicate>
