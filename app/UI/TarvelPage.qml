@@ -38,58 +38,69 @@ Rectangle {
         acceptedButtons: Qt.LeftButton
     }
 
-    // One small tile shared by every page, loaded at once so that the grid is
-    // there from the first frame; the loader picks the @2x / @3x variant by
-    // the screen's device pixel ratio.
-    Image {
-        id: mesh
-        objectName: "mesh"
-        anchors.fill: parent
-        fillMode: Image.Tile
-        smooth: true
-        asynchronous: false
-        source: "qrc:/new_design/UI/Images/new_design/mesh_tile.png"
-    }
-
-    Rectangle {
-        id: topShadow
-        objectName: "topShadow"
-        anchors.top: parent.top
-        width: parent.width
-        height: parent.height * 0.3
-        visible: page.useShadow
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Colors.background }
-            GradientStop { position: 1.0; color: Colors.background_start }
-        }
-    }
-
-    Rectangle {
-        id: bottomShadow
-        objectName: "bottomShadow"
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: parent.height * 0.3
-        visible: page.useShadow
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Colors.background_start }
-            GradientStop { position: 1.0; color: Colors.background }
-        }
-    }
-
+    // The grid, the edge fades and the glow, drawn into one picture while the
+    // glow stands still: most pages are still, and a software renderer then
+    // pays one picture a frame instead of four blended layers. A page that
+    // is not shown keeps no picture.
     Item {
-        id: animItem
-        objectName: "animItem"
-        x: 120
-        y: 20
-        width: page.width
-        height: page.height
+        id: backdrop
+        objectName: "backdrop"
+        anchors.fill: parent
+        layer.enabled: page.visible && !page._drifting
 
+        // One small tile shared by every page, loaded at once so that the
+        // grid is there from the first frame; the loader picks the @2x / @3x
+        // variant by the screen's device pixel ratio.
         Image {
-            objectName: "glow"
-            anchors.centerIn: parent
-            source: Colors.isDarkTheme ? "qrc:/new_design/UI/Images/new_design/dark_blue_shadow.svg"
-                                       : "qrc:/new_design/UI/Images/new_design/light_blue_shadow.svg"
+            id: mesh
+            objectName: "mesh"
+            anchors.fill: parent
+            fillMode: Image.Tile
+            smooth: true
+            asynchronous: false
+            source: "qrc:/new_design/UI/Images/new_design/mesh_tile.png"
+        }
+
+        Rectangle {
+            id: topShadow
+            objectName: "topShadow"
+            anchors.top: parent.top
+            width: parent.width
+            height: parent.height * 0.3
+            visible: page.useShadow
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Colors.background }
+                GradientStop { position: 1.0; color: Colors.background_start }
+            }
+        }
+
+        Rectangle {
+            id: bottomShadow
+            objectName: "bottomShadow"
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: parent.height * 0.3
+            visible: page.useShadow
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Colors.background_start }
+                GradientStop { position: 1.0; color: Colors.background }
+            }
+        }
+
+        Item {
+            id: animItem
+            objectName: "animItem"
+            x: 120
+            y: 20
+            width: page.width
+            height: page.height
+
+            Image {
+                objectName: "glow"
+                anchors.centerIn: parent
+                source: Colors.isDarkTheme ? "qrc:/new_design/UI/Images/new_design/dark_blue_shadow.svg"
+                                           : "qrc:/new_design/UI/Images/new_design/light_blue_shadow.svg"
+            }
         }
     }
 

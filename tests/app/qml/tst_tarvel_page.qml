@@ -189,6 +189,40 @@ TestCase {
         verify(!driftX.running && !driftY.running)
     }
 
+    // The still backdrop is drawn once into a picture that looks as the
+    // layers drawn one by one; a drifting glow or a hidden page has none.
+    function test_stillBackdropIsOnePicture() {
+        make()
+        const backdrop = child("backdrop")
+        verify(backdrop.layer.enabled, "a shown, still page")
+        waitForRendering(page)
+        const layered = grabImage(page)
+        page.activeAnimation = true
+        verify(!backdrop.layer.enabled, "while the glow drifts")
+        page.activeAnimation = false
+        verify(backdrop.layer.enabled)
+        page.visible = false
+        verify(!backdrop.layer.enabled, "a hidden page")
+        page.visible = true
+        verify(backdrop.layer.enabled)
+
+        // Drawn straight, the same picture but for rounding: the picture
+        // keeps the blended layers' colours in eight bits before its own
+        // blend. Every fifth pixel each way.
+        backdrop.layer.enabled = false
+        waitForRendering(page)
+        const straight = grabImage(page)
+        let worst = 0
+        for (let y = 0; y < layered.height; y += 5) {
+            for (let x = 0; x < layered.width; x += 5) {
+                const a = layered.pixel(x, y)
+                const b = straight.pixel(x, y)
+                worst = Math.max(worst, Math.abs(a.r - b.r), Math.abs(a.g - b.g), Math.abs(a.b - b.b))
+            }
+        }
+        verify(worst <= 4 / 255, "apart by " + Math.round(worst * 255) + " of 255")
+    }
+
     // Component used by the press cases: a control on the page takes its
     // presses, the page's empty parts leave them to the drag area.
     Component {
