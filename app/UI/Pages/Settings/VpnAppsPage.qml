@@ -25,50 +25,100 @@ ColumnLayout {
     property string query: ""
     property int filterMode: 0
     property var excluded: []
-    property int excludedRev: 0
     readonly property alias persistTimer: saveTimer
     readonly property int columnMaxWidth: appsPage.mobile ? 364 : 420
 
-    // The bypass list sorted, rebuilt once per change and searched by halves:
-    // the engine's Set looks through its entries one by one, which made each
-    // switch compare every app with every bypassing one.
-    readonly property var excludedSorted: {
-        void excludedRev
-        return excluded.slice().sort()
-    }
-    function bypasses(pkg) {
-        const sorted = excludedSorted
+    // The bypass list sorted, searched by halves and kept sorted through each
+    // switch: the engine's Set looks through its entries one by one, which
+    // made each switch compare every app with every bypassing one, and
+    // sorting the list again at each switch cost more than the switch.
+    property var excludedSorted: []
+    // Where `value` is, or would go, in the ascending `sorted`.
+    function placeIn(sorted, value) {
         let low = 0
         let high = sorted.length
         while (low < high) {
             const middle = (low + high) >> 1
-            if (sorted[middle] < pkg)
+            if (sorted[middle] < value)
                 low = middle + 1
             else
                 high = middle
         }
-        return low < sorted.length && sorted[low] === pkg
+        return low
+    }
+    function bypasses(pkg) {
+        const sorted = excludedSorted
+        const at = placeIn(sorted, pkg)
+        return at < sorted.length && sorted[at] === pkg
+    }
+    function useExcluded(list) {
+        excluded = list
+        excludedSorted = list.slice().sort()
+        refilter()
     }
     // Each app's name in lower case, made once per delivery.
     readonly property var lowerNames: allApps.map(app => String(app.name).toLowerCase())
-    // The places in allApps of the apps the list shows, in their order.
-    readonly property var shownIndexes: {
+    // The places in allApps of the apps the list shows, in their order: made
+    // again for a delivery, a search or a tab, and for a switch only its
+    // app's rows come or go.
+    property var shownIndexes: []
+    // Whether the list shows `app`, of lower-case `name`, for the search `q`
+    // (lower case) under the tab `mode`, with the bypass list `sorted`.
+    function shows(app, name, q, mode, sorted) {
+        if (q !== "" && name.indexOf(q) < 0)
+            return false
+        if (mode === 0)
+            return true
+        const at = placeIn(sorted, app.package)
+        return (at < sorted.length && sorted[at] === app.package) === (mode === 2)
+    }
+    function refilter() {
         const q = query.toLowerCase()
         const mode = filterMode
-        // Under "All" the list does not depend on the switches, so a toggle
-        // leaves the rows (and the scroll position) alone.
-        const filtered = mode !== 0
+        const apps = allApps
         const names = lowerNames
+        const sorted = excludedSorted
         const shown = []
-        for (let i = 0; i < allApps.length; ++i) {
-            if (q !== "" && names[i].indexOf(q) < 0)
-                continue
-            if (filtered && bypasses(allApps[i].package) !== (mode === 2))
-                continue
-            shown.push(i)
+        for (let i = 0; i < apps.length; ++i) {
+            if (shows(apps[i], names[i], q, mode, sorted))
+                shown.push(i)
         }
-        return shown
+        shownIndexes = shown
     }
+    // Under "All" the list does not depend on the switches, so a switch
+    // leaves the rows (and the scroll position) alone.
+    function refilterApp(pkg) {
+        const mode = filterMode
+        if (mode === 0)
+            return
+        const q = query.toLowerCase()
+        const apps = allApps
+        const names = lowerNames
+        const sorted = excludedSorted
+        let shown = shownIndexes
+        let changed = false
+        for (let i = 0; i < apps.length; ++i) {
+            if (apps[i].package !== pkg)
+                continue
+            const wanted = shows(apps[i], names[i], q, mode, sorted)
+            const at = placeIn(shown, i)
+            if ((at < shown.length && shown[at] === i) === wanted)
+                continue
+            if (!changed) {
+                shown = shown.slice()
+                changed = true
+            }
+            if (wanted)
+                shown.splice(at, 0, i)
+            else
+                shown.splice(at, 1)
+        }
+        if (changed)
+            shownIndexes = shown
+    }
+    onQueryChanged: refilter()
+    onFilterModeChanged: refilter()
+    onLowerNamesChanged: refilter()
     onShownIndexesChanged: syncRows()
 
     // The list's rows follow shownIndexes by the runs of rows that left or
@@ -126,18 +176,30 @@ ColumnLayout {
     }
 
     function setAppVpn(pkg, useVpn) {
-        const has = bypasses(pkg)
-        if (useVpn && has)
-            excluded = excluded.filter(entry => entry !== pkg)
-        else if (!useVpn && !has)
-            excluded = excluded.concat([pkg])
-        excludedRev += 1
+        const sorted = excludedSorted
+        const at = placeIn(sorted, pkg)
+        let end = at
+        while (end < sorted.length && sorted[end] === pkg)
+            ++end
+        const has = end > at
+        const bypass = !useVpn
+        if (bypass !== has) {
+            const next = sorted.slice()
+            if (has) {
+                excluded = excluded.filter(entry => entry !== pkg)
+                next.splice(at, end - at)
+            } else {
+                excluded = excluded.concat([pkg])
+                next.splice(at, 0, pkg)
+            }
+            excludedSorted = next
+            refilterApp(pkg)
+        }
         saveTimer.restart()
     }
 
     function setAll(useVpn) {
-        excluded = useVpn ? [] : allApps.map(app => app.package)
-        excludedRev += 1
+        useExcluded(useVpn ? [] : allApps.map(app => app.package))
         saveTimer.restart()
     }
 
@@ -165,7 +227,7 @@ ColumnLayout {
     Component.onCompleted: {
         if (tarvelController)
             tarvelController.requestInstalledApps()
-        excluded = appSettings.excludedAppsList()
+        useExcluded(appSettings.excludedAppsList())
     }
     Component.onDestruction: {
         Qt.inputMethod.hide()

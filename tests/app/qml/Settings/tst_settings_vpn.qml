@@ -716,6 +716,13 @@ TestCase {
         childOf(apps, "appSearch").text = ""
         apps.filterMode = 0
         check("all again")
+        // Switches under "All" leave the rows; the tabs then show them moved.
+        toggle(4)
+        toggle(5)
+        check("apps 4 and 5 switched under all")
+        apps.filterMode = 2
+        check("bypassed after switches under all")
+        apps.filterMode = 0
         apps.setAll(true)
         bypassed.clear()
         apps.filterMode = 1
