@@ -197,6 +197,10 @@ def main():
     settle = seconds_per_item(runs, r"BM_SectionPushedToSettled.*")
     table.append(("settings section pushed to settled", missing if settle is None else f"{settle * 1e3:.0f} ms",
                   "at most 300 ms", "-", "-", "MISSING" if settle is None else ("ok" if settle <= 0.3 else "ABOVE")))
+    # The push's first frame makes the section: a page's first frame.
+    first = find(runs, r"BM_SectionPushedToSettled.*", "slowest_first_frame_ms")
+    table.append(("settings section pushed, slowest first frame", missing if first is None else f"{first:.1f} ms",
+                  "at most 300 ms", "-", "-", "MISSING" if first is None else ("ok" if first <= 300 else "ABOVE")))
 
     widths = [max(len(row[i]) for row in table) for i in range(len(header))]
     for index, row in enumerate(table):

@@ -198,7 +198,10 @@ void BM_SectionPushedToFirstFrame(benchmark::State& state) {
 // A section pushed until it has settled: the stack's transition over (the
 // stack no longer busy) and the frame after it drawn, as the user sees the
 // section at rest after the click. Target: 300 ms or less. The frames of
-// the transition are timed too (counters).
+// the transition are timed too (counters): the first, which makes the
+// section, as the section's first frame (the first push of a run also lays
+// out the languages' own scripts for the first time), the others as the
+// frames of its motion.
 void BM_SectionPushedToSettled(benchmark::State& state) {
     SettingsWindow main;
     if (!main.window || !main.page) {
@@ -213,6 +216,7 @@ void BM_SectionPushedToSettled(benchmark::State& state) {
         return;
     }
     bench_support::FrameTimes times;
+    double slowestFirst = 0;
     auto last = Clock::now();
     for (auto _ : state) {
         if (!main.run("unwind()") || !bench_support::spinUntil([&] { return !stack->property("busy").toBool(); })) {
@@ -224,7 +228,11 @@ void BM_SectionPushedToSettled(benchmark::State& state) {
         last = start;
         const auto frameConnection = QObject::connect(main.window, &QQuickWindow::frameSwapped, main.window, [&] {
             const auto now = Clock::now();
-            times.add(std::chrono::duration<double, std::milli>(now - last).count());
+            const double ms = std::chrono::duration<double, std::milli>(now - last).count();
+            if (last == start)
+                slowestFirst = std::max(slowestFirst, ms);
+            else
+                times.add(ms);
             last = now;
         });
         const bool pushed = main.run("stackview.push(languageComponent)");
@@ -238,6 +246,7 @@ void BM_SectionPushedToSettled(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
     times.report(state);
+    state.counters["slowest_first_frame_ms"] = slowestFirst;
 }
 
 // The connections page's 5 s refresh with 500 peers: the controller's list
