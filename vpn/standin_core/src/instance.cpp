@@ -941,10 +941,10 @@ Instance::~Instance() = default;
 namespace {
 
 // Listens on `address`; "::" falls back to 0.0.0.0 on a host without IPv6.
-bool listenOn(tcp::acceptor& acceptor, const std::string& address, std::uint16_t port) {
+error_code listenOn(tcp::acceptor& acceptor, const std::string& address, std::uint16_t port) {
     error_code error;
     const asio::ip::address ip = asio::ip::make_address(address, error);
-    if (error) return false;
+    if (error) return error;
     const auto attempt = [&](const asio::ip::address& at) {
         error_code failure;
         if (acceptor.is_open()) acceptor.close(failure);
@@ -960,7 +960,7 @@ bool listenOn(tcp::acceptor& acceptor, const std::string& address, std::uint16_t
     if (error && ip.is_v6() && ip.to_v6().is_unspecified() &&
         (error == asio::error::address_family_not_supported || error.value() == EADDRNOTAVAIL))
         error = attempt(asio::ip::address_v4::any());
-    return !error;
+    return error;
 }
 
 } // namespace
@@ -979,7 +979,9 @@ int Instance::run() {
     bool bound = true;
     const auto open = [&](const std::string& address, std::uint16_t port, const Inbound* inbound) {
         auto acceptor = std::make_unique<tcp::acceptor>(io);
-        if (!listenOn(*acceptor, address, port)) {
+        if (const error_code failure = listenOn(*acceptor, address, port)) {
+            std::fprintf(stderr, "tarvel-vpn-core: listening on %s port %u: %s\n", address.c_str(), unsigned(port),
+                         failure.message().c_str());
             bound = false;
             return;
         }
