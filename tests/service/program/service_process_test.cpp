@@ -31,6 +31,7 @@
 
 #include "engine/service_pipe_protocol.h"
 #include "engine/singbox_named_pipe_client.h"
+#include "support/listen_port.h"
 #include "support/temp_dir.h"
 #include "support/srs_writer.h"
 #include "support/vpn_documents.h"
@@ -137,19 +138,7 @@ int connectTo(const std::string& path) {
     return fd;
 }
 
-// A loopback port nobody uses at this moment.
-int freePort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
-
+// Whether something listens on the loopback port.
 bool portInUse(int port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -162,8 +151,8 @@ bool portInUse(int port) {
 }
 
 struct ExitDocument {
-    int apiPort = freePort();
-    int inboundPort = freePort();
+    int apiPort = test_support::listen_port();
+    int inboundPort = test_support::listen_port();
     std::string text;
     ExitDocument() {
         const test_support::RealityKeys keys = test_support::make_reality_keys();
@@ -567,7 +556,7 @@ TEST_F(ServiceTest, AUsersRuleSetsTravelAsOpenFilesFromItsClient) {
 
     const auto start = [&](const std::string& path) {
         boost::json::object document = boost::json::parse(ExitDocument().text).as_object();
-        const int port = freePort();
+        const int port = test_support::listen_port();
         document["inbounds"] = boost::json::array{
             {{"type", "mixed"}, {"tag", "local-in"}, {"listen", "127.0.0.1"}, {"listen_port", port}}};
         document["route"].as_object()["rule_set"] =
@@ -664,7 +653,7 @@ TEST_F(ServiceModeTest, ReadyOnceListeningStoppingOnSigtermAndEveryInstanceStopp
     for (int i = 0; i < 10; ++i) {
         documents.push_back(std::make_unique<ExitDocument>());
         const auto started = client.start(documents.back()->text);
-        ASSERT_TRUE(started.ok) << started.error;
+        ASSERT_TRUE(started.ok) << started.error << log();
     }
     service->signal(SIGTERM);
     EXPECT_EQ(notify.receive(std::chrono::seconds(5)), "STOPPING=1");
