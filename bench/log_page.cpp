@@ -1,9 +1,10 @@
 // The log viewer with 100 000 rows in its model, offscreen with the software
 // renderer: the page shown to its first frame (with the resident memory the
 // rows and the page add), one search keystroke to the frame of the filtered
-// view, and following while 1000 lines a second arrive (one batch a second,
-// as the model reads): the time from each batch to its frame (median and
-// the slowest as counters).
+// view (the 95th percentile and the slowest as counters), and following
+// while 1000 lines a second arrive (one batch a second, as the model reads):
+// the time from each batch to its frame (median and the slowest as
+// counters).
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +25,7 @@
 
 #include "SRC/client/log_filter_model.h"
 #include "SRC/client/log_model.h"
+#include "frame_times.h"
 #include "quick_frame.h"
 
 namespace {
@@ -132,6 +134,7 @@ void BM_LogSearchKeystrokeToFrame(benchmark::State& state) {
     const QStringList typed{QStringLiteral("s"), QStringLiteral("se"), QStringLiteral("sec"),
                             QStringLiteral("section 4"), QStringLiteral("section 49")};
     int step = 0;
+    bench_support::FrameTimes times;
     for (auto _ : state) {
         const QString text = typed[step++ % typed.size()];
         FrameCount frames(run.window.get());
@@ -141,8 +144,11 @@ void BM_LogSearchKeystrokeToFrame(benchmark::State& state) {
             state.SkipWithError("no frame");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const std::chrono::duration<double> took = Clock::now() - start;
+        state.SetIterationTime(took.count());
+        times.add(took.count() * 1e3);
     }
+    times.report(state);
     state.counters["shown_rows_last"] = run.search->rowCount();
 }
 
@@ -184,7 +190,7 @@ void BM_LogFollowingAThousandLinesASecond(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_LogPageShownToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LogSearchKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LogSearchKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_LogFollowingAThousandLinesASecond)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

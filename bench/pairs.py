@@ -179,8 +179,9 @@ def main():
     table.append(("VPN status report while the scan probes", missing if report is None else f"{report * 1e3:.3f} ms",
                   "below 1 ms", "-", "-", "MISSING" if report is None else ("ok" if report < 1e-3 else "ABOVE")))
 
-    # Frames while the interface moves: the 95th percentile within one frame
-    # at 60 Hz, none above 50 ms; a settings section settled within 300 ms.
+    # Frames while the interface moves or is typed into: the 95th percentile
+    # within one frame at 60 Hz, none above 50 ms; a settings section settled
+    # within 300 ms.
     for what, pattern in (("wallet list wheel scroll", r"BM_TenThousandRowsWheelScroll/0/.*"),
                           ("wallet list row inserted at the top", r"BM_RowInsertedAtTheTop/0/.*"),
                           ("sync progress", r"BM_SyncProgressToFrame.*"),
@@ -188,6 +189,7 @@ def main():
                           ("connect glow", r"BM_GlowFrame.*"),
                           ("notifications pass", r"BM_PassOverTheList.*"),
                           ("notification at the front", r"BM_FrontInsertionToFrame.*"),
+                          ("log search keystroke over 100 000 lines", r"BM_LogSearchKeystrokeToFrame.*"),
                           ("settings section transition", r"BM_SectionPushedToSettled.*")):
         for field, limit, label in (("p95_frame_ms", 16.7, "p95"), ("slowest_frame_ms", 50.0, "slowest")):
             value = find(runs, pattern, field)

@@ -1,11 +1,20 @@
 #include "SRC/client/log_filter_model.h"
 
-#include <QRegularExpression>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <latch>
+
+#include "utils/variant_model.h"
 
 namespace {
 
 // The clock is read once per this many rows.
 constexpr int kRowsPerClockRead = 64;
+// The rows one thread takes at a time, and the fewest held rows worth
+// sharing out among threads.
+constexpr int kRowsPerShare = 2048;
+constexpr int kFewestRowsToShare = 4 * kRowsPerShare;
 
 } // namespace
 
@@ -34,10 +43,15 @@ QString LogFilterModel::applySearch(const QString& pattern) {
     const QRegularExpression previous = filterRegularExpression();
     m_overBudget = false;
     m_sinceClockRead = 0;
-    m_timing = true;
     m_clock.start();
+    if (!matchHeldRows(expression)) {
+        m_heldMatches.clear();
+        return tr("This search takes too long");
+    }
+    m_timing = true;
     setFilterRegularExpression(expression);
     m_timing = false;
+    m_heldMatches.clear();
     if (m_overBudget) {
         m_overBudget = false;
         setFilterRegularExpression(previous);
@@ -47,8 +61,59 @@ QString LogFilterModel::applySearch(const QString& pattern) {
     return {};
 }
 
+bool LogFilterModel::matchHeldRows(const QRegularExpression& expression) {
+    m_heldMatches.clear();
+    const auto* source = qobject_cast<const VariantModel*>(sourceModel());
+    const int column = filterKeyColumn();
+    const int role = filterRole();
+    if (!source || column != 0 || expression.pattern().isEmpty()) return true;
+    const int rows = source->rowCount();
+    if (rows < kFewestRowsToShare) return true;
+
+    m_heldMatches.assign(static_cast<std::size_t>(rows), 0);
+    const int shares = (rows + kRowsPerShare - 1) / kRowsPerShare;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_budgetMs);
+    std::atomic<int> nextShare{0};
+    std::atomic<bool> overBudget{false};
+    char* matches = m_heldMatches.data();
+    // Each thread matches with its own copy of the expression, so that none
+    // shares the compiled pattern's state with another.
+    const QString pattern = expression.pattern();
+    const QRegularExpression::PatternOptions options = expression.patternOptions();
+    const auto work = [&] {
+        const QRegularExpression own(pattern, options);
+        for (int share = nextShare++; share < shares && !overBudget.load(std::memory_order_relaxed);
+             share = nextShare++) {
+            const int end = std::min(rows, (share + 1) * kRowsPerShare);
+            for (int row = share * kRowsPerShare; row < end; ++row) {
+                if ((row % kRowsPerClockRead) == 0 && std::chrono::steady_clock::now() > deadline) {
+                    overBudget = true;
+                    return;
+                }
+                const QString text = source->data(source->index(row, 0), role).toString();
+                matches[row] = text.contains(own) ? 1 : 0;
+            }
+        }
+    };
+    // This thread takes shares too. The source is only read, and this thread
+    // does not return before every helper is done with it.
+    const int helpers = std::min(shares - 1, std::max(0, m_pool.maxThreadCount() - 1));
+    std::latch done(helpers);
+    for (int i = 0; i < helpers; ++i)
+        m_pool.start([&] {
+            work();
+            done.count_down();
+        });
+    work();
+    done.wait();
+    return !overBudget;
+}
+
 bool LogFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
     if (m_overBudget) return false;
+    if (m_timing && !sourceParent.isValid() && sourceRow >= 0 &&
+        static_cast<std::size_t>(sourceRow) < m_heldMatches.size())
+        return m_heldMatches[static_cast<std::size_t>(sourceRow)] != 0;
     if (m_timing && ++m_sinceClockRead >= kRowsPerClockRead) {
         m_sinceClockRead = 0;
         if (m_clock.elapsed() > m_budgetMs) {

@@ -4,11 +4,17 @@
 // a case-blind regular expression. The pattern is what the user types, so
 // what a bad one costs is bounded: an invalid pattern is refused and the
 // previous search stays, the matching of one line is capped, and a search
-// that takes too long over the rows already held is undone.
+// that takes too long over the rows already held is undone. Over a list of
+// many rows the held rows are matched on several threads while the GUI
+// thread waits, so that a keystroke's search fits in a frame or two.
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QString>
+#include <QThreadPool>
+
+#include <vector>
 
 class LogFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
@@ -33,7 +39,16 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
+    // Fills m_heldMatches for the rows the source holds, when it is a list
+    // model that may be read from several threads at once and holds enough
+    // rows to share out. False when that ran over the budget.
+    bool matchHeldRows(const QRegularExpression& expression);
+
     qint64 m_budgetMs;
+    QThreadPool m_pool;
+    // While a new search runs: whether each held row matches (one per
+    // source row, empty when they were not matched ahead).
+    std::vector<char> m_heldMatches;
     QString m_search;
     // Set while a new search runs over the held rows.
     mutable QElapsedTimer m_clock;

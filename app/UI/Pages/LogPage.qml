@@ -103,6 +103,7 @@ Rectangle {
             spacing: 10
             model: sortFilterLogModel
             boundsBehavior: Flickable.StopAtBounds
+            reuseItems: true
 
             // At the end the view follows new lines; scrolled up, it holds.
             onContentYChanged: {

@@ -3,7 +3,9 @@
 // The list model the controllers hand to QML: each row is a QVariantMap and
 // each role is one key of those maps. Role i of the names given gets the id
 // Qt::UserRole + 1 + i; a row may hold keys that are no role and may lack
-// keys of roles. The model lives on the GUI thread with QML.
+// keys of roles. The model lives on the GUI thread with QML; data() only
+// reads the rows, so other threads may call it while that thread waits for
+// them.
 
 #include <QAbstractListModel>
 #include <QByteArray>

@@ -31,6 +31,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kTextLog = Qt::UserRole + 4;
+// The search budget of the cases over many rows: the tests' build matches a
+// hundred thousand rows in about the program's own budget.
+constexpr qint64 kSlowBuildBudgetMs = 2000;
 
 bool spinUntil(const std::function<bool()>& done, int ms = 5000) {
     QDeadlineTimer deadline(ms);
@@ -278,6 +281,48 @@ TEST(LogFilterModel, TheSearchIsCaseBlindOnTheMessageAndABadPatternKeepsThePrevi
     EXPECT_EQ(proxy.rowCount(), 2);
 }
 
+// Over many rows the held rows are matched on several threads: the rows shown
+// are exactly those whose message matches, in their order, whatever share of
+// the rows each thread took; rows that come later are matched as they come.
+TEST(LogFilterModel, OverManyRowsTheSearchShowsExactlyTheMatchingRowsInOrder) {
+    VariantModel source(nullptr, {"date_time", "function_name", "memory_address", "text_log"});
+    QVariantList rows;
+    const QStringList words{QStringLiteral("Section"), QStringLiteral("peer"), QStringLiteral("\u00c4rger"),
+                            QStringLiteral("\u00e4rger"), QStringLiteral("sync")};
+    constexpr int kRows = 20011;
+    for (int i = 0; i < kRows; ++i)
+        rows.append(QVariantMap{
+            {"function_name", QStringLiteral("section.cpp")},
+            {"text_log", QStringLiteral("%1 %2 from %3").arg(words[i % words.size()]).arg(i).arg(i % 97)}});
+    source.appends(rows);
+    LogFilterModel proxy(nullptr, kSlowBuildBudgetMs);
+    proxy.setSourceModel(&source);
+    proxy.setFilterRole(kTextLog);
+    const auto expected = [&](const QString& pattern) {
+        QStringList out;
+        const QRegularExpression re(pattern, QRegularExpression::CaseInsensitiveOption);
+        for (const QString& text : texts(source))
+            if (pattern.isEmpty() || re.match(text).hasMatch()) out << text;
+        return out;
+    };
+    const auto shown = [&] {
+        QStringList out;
+        for (int r = 0; r < proxy.rowCount(); ++r) out << proxy.index(r, 0).data(kTextLog).toString();
+        return out;
+    };
+    for (const char* typed : {"section", "SECTION 1", "\u00e4rger", "^peer \\d*7 ", "from 96$", "2047|2048|4095|4096",
+                              "", "nothing like this", "sync"}) {
+        const QString pattern = QString::fromUtf8(typed);
+        SCOPED_TRACE(typed);
+        ASSERT_EQ(proxy.applySearch(pattern), "");
+        EXPECT_EQ(shown(), expected(pattern));
+    }
+    source.append({{"text_log", "sync later"}});
+    source.append({{"text_log", "not this one"}});
+    EXPECT_EQ(shown(), expected(QStringLiteral("sync")));
+    EXPECT_EQ(shown().constLast(), "sync later");
+}
+
 // A pattern with nested repetition backtracks without end on long lines; over
 // many rows the search gives up within its budget and the previous one stays.
 TEST(LogFilterModel, ASearchThatBacktracksWithoutEndIsUndoneAndThePreviousStays) {
@@ -286,7 +331,7 @@ TEST(LogFilterModel, ASearchThatBacktracksWithoutEndIsUndoneAndThePreviousStays)
     const QString line = QString(40, QLatin1Char('a')) + QLatin1Char('!');
     for (int i = 0; i < 100000; ++i) rows.append(QVariantMap{{"text_log", i % 1000 == 0 ? QStringLiteral("marker") : line}});
     source.appends(rows);
-    LogFilterModel proxy;
+    LogFilterModel proxy(nullptr, kSlowBuildBudgetMs);
     proxy.setSourceModel(&source);
     proxy.setFilterRole(kTextLog);
     ASSERT_EQ(proxy.applySearch("marker"), "");
