@@ -38,6 +38,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using bench_support::countShown;
+using bench_support::findShown;
 using Clock = std::chrono::steady_clock;
 
 std::int64_t nowNs() {
@@ -54,21 +56,6 @@ void useFolder(const fs::path& dir) {
     ::setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (dir / "runtime").c_str(), 1);
     ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (dir / "no-bus").string()).c_str(), 1);
-}
-
-int countShown(QQuickItem* item, const QString& name) {
-    if (!item || !item->isVisible()) return 0;
-    int count = item->objectName() == name ? 1 : 0;
-    for (QQuickItem* child : item->childItems()) count += countShown(child, name);
-    return count;
-}
-
-QQuickItem* findShown(QQuickItem* item, const QString& name) {
-    if (!item || !item->isVisible()) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findShown(child, name)) return found;
-    return nullptr;
 }
 
 Cryptography::Seed benchSeed(int n) {

@@ -68,6 +68,23 @@ inline bool waitForFrame(QQuickWindow* window, std::chrono::milliseconds timeout
     return FrameCount(window).waitForFrame(timeout);
 }
 
+// The visible items of that name below `item`, in the item tree.
+inline int countShown(QQuickItem* item, const QString& name) {
+    if (!item || !item->isVisible()) return 0;
+    int count = item->objectName() == name ? 1 : 0;
+    for (QQuickItem* child : item->childItems()) count += countShown(child, name);
+    return count;
+}
+
+// The first visible item of that name below `item`, or null.
+inline QQuickItem* findShown(QQuickItem* item, const QString& name) {
+    if (!item || !item->isVisible()) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findShown(child, name)) return found;
+    return nullptr;
+}
+
 // Runs the event loop until `window` has drawn no frame for `quiet`: what
 // animates at start-up (once, by design) has ended, so that a change's frame
 // is the change's alone. False when frames still came at `timeout`.

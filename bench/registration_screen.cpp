@@ -34,6 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using bench_support::countShown;
 using Clock = std::chrono::steady_clock;
 
 std::int64_t nowNs() {
@@ -50,14 +51,6 @@ void useFolder(const fs::path& dir) {
     ::setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (dir / "runtime").c_str(), 1);
     ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (dir / "no-bus").string()).c_str(), 1);
-}
-
-// The visible items of that name below `item`, in the item tree.
-int countShown(QQuickItem* item, const QString& name) {
-    if (!item || !item->isVisible()) return 0;
-    int count = item->objectName() == name ? 1 : 0;
-    for (QQuickItem* child : item->childItems()) count += countShown(child, name);
-    return count;
 }
 
 void BM_AnnouncementToRegistrationFrame(benchmark::State& state) {

@@ -1,10 +1,12 @@
 // The bug report's costs. The screenshot editor's drawing: a brush stroke of
 // 2000 points drawn over 200 committed shapes, the time from one pointer
 // move to the frame that shows it. The bug button: from the press to the
-// frame that shows the open dialog with the window's picture, the program's
-// 100 ms capture delay included. Offscreen at 1280 x 800; the software
+// first frame that shows the dialog with the window's picture, the program's
+// 100 ms capture delay included; the slowest press to the frame after the
+// dialog's opening motion as a counter. Offscreen at 1280 x 800; the software
 // renderer unless MIRELK_BENCH_RHI is set.
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -138,9 +140,31 @@ void BM_BugButtonToOpenDialog(benchmark::State& state) {
         state.SkipWithError("the window drew no first frame");
         return;
     }
+    double slowestSettledMs = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         QMetaObject::invokeMethod(dialog, "captureScreenshot");
+        if (!bench_support::spinUntil([&] { return dialog->property("visible").toBool(); },
+                                      bench_support::kWaitLimit, 1)) {
+            state.SkipWithError("the dialog was not shown");
+            return;
+        }
+        // The picture is read from its file in the background.
+        const auto pictureShown = [&] {
+            QQuickItem* picture = bench_support::findShown(window->contentItem(), QStringLiteral("thumbnailImage"));
+            return picture && picture->property("status").toInt() == 1;
+        };
+        if (!bench_support::spinUntil(pictureShown, bench_support::kWaitLimit, 1)) {
+            state.SkipWithError("the dialog did not show the picture");
+            return;
+        }
+        bench_support::FrameCount shown(window);
+        window->update();
+        if (!shown.waitForFrame()) {
+            state.SkipWithError("no frame with the dialog");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         if (!bench_support::spinUntil([&] { return dialog->property("opened").toBool(); }, bench_support::kWaitLimit)) {
             state.SkipWithError("the dialog did not open");
             return;
@@ -151,10 +175,12 @@ void BM_BugButtonToOpenDialog(benchmark::State& state) {
             state.SkipWithError("no frame with the open dialog");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        slowestSettledMs =
+            std::max(slowestSettledMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         QMetaObject::invokeMethod(dialog, "close");
         bench_support::spinUntil([&] { return !dialog->property("visible").toBool(); }, bench_support::kWaitLimit);
     }
+    state.counters["slowest_opened_ms"] = slowestSettledMs;
 }
 
 } // namespace
