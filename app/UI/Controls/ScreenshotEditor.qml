@@ -63,6 +63,55 @@ Popup {
         }
     }
 
+    function _paintShapes(context, list) {
+        context.reset()
+        context.clearRect(0, 0, context.canvas.width, context.canvas.height)
+        context.lineCap = "round"
+        context.lineJoin = "round"
+        for (const shape of list)
+            _paintShape(context, shape)
+    }
+
+    function _paintShape(context, shape) {
+        context.strokeStyle = shape.color
+        context.lineWidth = shape.lineWidth
+        if (shape.type === "rect") {
+            const g = editor.rectGeometry(shape)
+            const right = g.left + g.width
+            const bottom = g.top + g.height
+            context.beginPath()
+            context.moveTo(g.left + g.radius, g.top)
+            context.lineTo(right - g.radius, g.top)
+            context.arcTo(right, g.top, right, g.top + g.radius, g.radius)
+            context.lineTo(right, bottom - g.radius)
+            context.arcTo(right, bottom, right - g.radius, bottom, g.radius)
+            context.lineTo(g.left + g.radius, bottom)
+            context.arcTo(g.left, bottom, g.left, bottom - g.radius, g.radius)
+            context.lineTo(g.left, g.top + g.radius)
+            context.arcTo(g.left, g.top, g.left + g.radius, g.top, g.radius)
+            context.closePath()
+            context.stroke()
+        } else if (shape.type === "arrow") {
+            const head = editor.arrowHead(shape)
+            context.beginPath()
+            context.moveTo(shape.x1, shape.y1)
+            context.lineTo(shape.x2, shape.y2)
+            context.stroke()
+            context.beginPath()
+            context.moveTo(shape.x2, shape.y2)
+            context.lineTo(head.leftX, head.leftY)
+            context.moveTo(shape.x2, shape.y2)
+            context.lineTo(head.rightX, head.rightY)
+            context.stroke()
+        } else if (shape.type === "brush" && shape.points.length >= 2) {
+            context.beginPath()
+            context.moveTo(shape.points[0].x, shape.points[0].y)
+            for (let i = 1; i < shape.points.length; ++i)
+                context.lineTo(shape.points[i].x, shape.points[i].y)
+            context.stroke()
+        }
+    }
+
     function _colorText(value) {
         return String(value).toLowerCase()
     }
@@ -179,7 +228,7 @@ Popup {
     Overlay.modal: Rectangle { color: Colors.shade.editor_scrim }
     onAboutToShow: _saving = false
     onShapesChanged: canvas.requestPaint()
-    onCurrentShapeChanged: canvas.requestPaint()
+    onCurrentShapeChanged: strokeCanvas.requestPaint()
 
     contentItem: Item {
         Item {
@@ -206,59 +255,49 @@ Popup {
                     source: editor.imageSource
                 }
 
+                // The committed shapes are drawn again only when they change; the
+                // shape being drawn has a canvas of its own above them, so that a
+                // move of the pointer draws that one shape alone.
                 Canvas {
                     id: canvas
                     objectName: "shapeCanvas"
                     anchors.fill: parent
+                    onPaint: editor._paintShapes(getContext("2d"), editor.shapes)
+                }
+
+                Canvas {
+                    id: strokeCanvas
+                    objectName: "strokeCanvas"
+                    anchors.fill: parent
+                    // The brush stroke on the canvas: its first point and how many
+                    // of its points are drawn. A move adds the new segments only,
+                    // drawn over what is there (the pens are opaque and the joins
+                    // round, so the stroke looks as if drawn whole).
+                    property var _strokeStart: null
+                    property int _strokeDrawn: 0
+                    // A new size empties the canvas: the next paint draws whole.
+                    onWidthChanged: _strokeStart = null
+                    onHeightChanged: _strokeStart = null
                     onPaint: {
                         const context = getContext("2d")
-                        context.reset()
-                        context.clearRect(0, 0, width, height)
-                        context.lineCap = "round"
-                        context.lineJoin = "round"
-                        const all = editor.currentShape ? editor.shapes.concat([editor.currentShape]) : editor.shapes
-                        for (const shape of all)
-                            paintShape(context, shape)
-                    }
-
-                    function paintShape(context, shape) {
-                        context.strokeStyle = shape.color
-                        context.lineWidth = shape.lineWidth
-                        if (shape.type === "rect") {
-                            const g = editor.rectGeometry(shape)
-                            const right = g.left + g.width
-                            const bottom = g.top + g.height
+                        const shape = editor.currentShape
+                        const points = shape && shape.type === "brush" ? shape.points : null
+                        if (points && points[0] === _strokeStart && _strokeDrawn >= 1 && points.length >= _strokeDrawn) {
+                            if (points.length === _strokeDrawn)
+                                return
+                            context.strokeStyle = shape.color
+                            context.lineWidth = shape.lineWidth
                             context.beginPath()
-                            context.moveTo(g.left + g.radius, g.top)
-                            context.lineTo(right - g.radius, g.top)
-                            context.arcTo(right, g.top, right, g.top + g.radius, g.radius)
-                            context.lineTo(right, bottom - g.radius)
-                            context.arcTo(right, bottom, right - g.radius, bottom, g.radius)
-                            context.lineTo(g.left + g.radius, bottom)
-                            context.arcTo(g.left, bottom, g.left, bottom - g.radius, g.radius)
-                            context.lineTo(g.left, g.top + g.radius)
-                            context.arcTo(g.left, g.top, g.left + g.radius, g.top, g.radius)
-                            context.closePath()
+                            context.moveTo(points[_strokeDrawn - 1].x, points[_strokeDrawn - 1].y)
+                            for (let i = _strokeDrawn; i < points.length; ++i)
+                                context.lineTo(points[i].x, points[i].y)
                             context.stroke()
-                        } else if (shape.type === "arrow") {
-                            const head = editor.arrowHead(shape)
-                            context.beginPath()
-                            context.moveTo(shape.x1, shape.y1)
-                            context.lineTo(shape.x2, shape.y2)
-                            context.stroke()
-                            context.beginPath()
-                            context.moveTo(shape.x2, shape.y2)
-                            context.lineTo(head.leftX, head.leftY)
-                            context.moveTo(shape.x2, shape.y2)
-                            context.lineTo(head.rightX, head.rightY)
-                            context.stroke()
-                        } else if (shape.type === "brush" && shape.points.length >= 2) {
-                            context.beginPath()
-                            context.moveTo(shape.points[0].x, shape.points[0].y)
-                            for (let i = 1; i < shape.points.length; ++i)
-                                context.lineTo(shape.points[i].x, shape.points[i].y)
-                            context.stroke()
+                            _strokeDrawn = points.length
+                            return
                         }
+                        editor._paintShapes(context, shape ? [shape] : [])
+                        _strokeStart = points ? points[0] : null
+                        _strokeDrawn = points ? points.length : 0
                     }
                 }
 

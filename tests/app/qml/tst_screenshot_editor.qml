@@ -201,6 +201,72 @@ TestCase {
         compare(String(editor.currentColor), "#44cc44")
     }
 
+    // A stroke being drawn shows every segment whether each move was drawn
+    // alone or several came before one frame, and looks the same once it is
+    // committed; a new stroke does not keep the last one's unfinished lines.
+    function test_aStrokeShowsEverySegmentWhileDrawnAndOnceCommitted() {
+        openOn(blackPicture)
+        editor.currentColor = "#FFFFFF"
+        editor.currentTool = editor.toolBrush
+        const container = Controls.find(editor.contentItem, "imageContainer")
+        const target = area()
+        const points = [[20, 20], [60, 20], [60, 60], [100, 60], [100, 100], [140, 100], [140, 140], [180, 140]]
+        // Grabbed whole, as the editor's own picture is: points of the
+        // drawing area are found in it through the area's place.
+        const origin = container.mapToItem(editor.contentItem, 0, 0)
+        const grab = () => grabImage(editor.contentItem)
+        const lit = (image, x, y) => {
+            const c = image.pixel(origin.x + x, origin.y + y)
+            return c.r > 0.7 && c.g > 0.7 && c.b > 0.7
+        }
+        const segmentsLit = image => {
+            const missing = []
+            for (let i = 1; i < points.length; ++i) {
+                const x = (points[i - 1][0] + points[i][0]) / 2
+                const y = (points[i - 1][1] + points[i][1]) / 2
+                if (!lit(image, x, y))
+                    missing.push(i)
+            }
+            return missing
+        }
+        const litCount = image => {
+            let count = 0
+            for (let y = 0; y < container.height; y += 2)
+                for (let x = 0; x < container.width; x += 2)
+                    count += lit(image, x, y) ? 1 : 0
+            return count
+        }
+        mousePress(target, points[0][0], points[0][1])
+        // Two moves drawn one by one, then five before a single frame.
+        for (let i = 1; i < 3; ++i) {
+            mouseMove(target, points[i][0], points[i][1])
+            waitForRendering(container)
+        }
+        for (let i = 3; i < points.length; ++i)
+            mouseMove(target, points[i][0], points[i][1])
+        waitForRendering(container)
+        const drawing = grab()
+        compare(segmentsLit(drawing), [])
+        mouseRelease(target, points[points.length - 1][0], points[points.length - 1][1])
+        compare(editor.shapes.length, 1)
+        waitForRendering(container)
+        const committed = grab()
+        compare(segmentsLit(committed), [])
+        const before = litCount(drawing)
+        const after = litCount(committed)
+        verify(Math.abs(before - after) <= before / 50, before + " lit while drawn, " + after + " once committed")
+
+        // A stroke undone mid-way and a new one elsewhere: only the new one shows.
+        editor.undo()
+        mousePress(target, 20, 180)
+        mouseMove(target, 60, 180)
+        waitForRendering(container)
+        const fresh = grab()
+        verify(lit(fresh, 40, 180))
+        verify(!lit(fresh, 40, 20))
+        mouseRelease(target, 60, 180)
+    }
+
     function test_swatchRingIgnoresCase() {
         openOn(blackPicture)
         const ringed = () => [0, 1, 2, 3, 4].filter(i => Controls.find(editor.contentItem, "swatch" + i).ringed)
