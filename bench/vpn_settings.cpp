@@ -5,8 +5,9 @@
 // frame under "All" and under "Bypassed" (where the list is filtered again);
 // on the content-filter page, a category switched to the rule-set list
 // handed to the root controller and the frame after it. Each iteration
-// checks that its frame shows the change. The controllers are small
-// stand-ins with the members the pages read.
+// checks that its frame shows the change; a click comes on a window at rest,
+// as a person's does, not during the last switch's motion. The controllers
+// are small stand-ins with the members the pages read.
 
 #include <chrono>
 #include <cstdio>
@@ -35,6 +36,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using bench_support::FrameCount;
 using bench_support::waitForFrame;
+
+// Until the window has drawn nothing for a while: a switch moves for 150 ms
+// after its click, and a click that came during that motion would wait for
+// the motion's frame under way before its own.
+void restBetweenClicks(QQuickWindow* window) {
+    if (!bench_support::waitForRest(window, std::chrono::milliseconds(100)))
+        std::fprintf(stderr, "the window still draws frames after a click\n");
+}
 
 constexpr int kApps = 2000;
 
@@ -255,6 +264,8 @@ void BM_AppToggleToFrame(benchmark::State& state) {
             return;
         }
         throughVpn = !throughVpn;
+        // A person's next click comes after the switch's motion has ended.
+        restBetweenClicks(main.window);
     }
 }
 
@@ -298,6 +309,7 @@ void BM_FilterSwitchToPushedList(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        restBetweenClicks(main.window);
     }
 }
 
