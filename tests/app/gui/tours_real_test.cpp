@@ -101,9 +101,13 @@ bool overlap(const QRectF& a, const QRectF& b) {
 // siblings, the one with the higher z, or at equal z the later child. An
 // item is painted after its own ancestors.
 bool paintedAfter(QQuickItem* a, QQuickItem* b) {
-    std::vector<QQuickItem*> chainA, chainB;
-    for (QQuickItem* item = a; item; item = item->parentItem()) chainA.insert(chainA.begin(), item);
-    for (QQuickItem* item = b; item; item = item->parentItem()) chainB.insert(chainB.begin(), item);
+    // Each item's chain from the root down.
+    const auto chain = [](QQuickItem* item) {
+        std::vector<QQuickItem*> up;
+        for (; item; item = item->parentItem()) up.push_back(item);
+        return std::vector<QQuickItem*>(up.rbegin(), up.rend());
+    };
+    const std::vector<QQuickItem*> chainA = chain(a), chainB = chain(b);
     std::size_t i = 0;
     while (i < chainA.size() && i < chainB.size() && chainA[i] == chainB[i]) ++i;
     if (i == chainB.size()) return true;  // b is a's ancestor (or a itself)
