@@ -40,23 +40,24 @@ QString LogFilterModel::applySearch(const QString& pattern) {
                                         QRegularExpression::CaseInsensitiveOption);
         if (!expression.isValid()) return expression.errorString();
     }
-    const QRegularExpression previous = filterRegularExpression();
     m_overBudget = false;
     m_sinceClockRead = 0;
     m_clock.start();
-    if (!matchHeldRows(expression)) {
-        m_heldMatches.clear();
-        return tr("This search takes too long");
+    // Over the held rows' own pass, the proxy is not touched at all.
+    bool inBudget = matchHeldRows(expression);
+    if (inBudget) {
+        const QRegularExpression previous = filterRegularExpression();
+        m_timing = true;
+        setFilterRegularExpression(expression);
+        m_timing = false;
+        if (m_overBudget) {
+            m_overBudget = false;
+            setFilterRegularExpression(previous);
+            inBudget = false;
+        }
     }
-    m_timing = true;
-    setFilterRegularExpression(expression);
-    m_timing = false;
     m_heldMatches.clear();
-    if (m_overBudget) {
-        m_overBudget = false;
-        setFilterRegularExpression(previous);
-        return tr("This search takes too long");
-    }
+    if (!inBudget) return tr("This search takes too long");
     m_search = pattern;
     return {};
 }

@@ -326,20 +326,30 @@ TEST(LogFilterModel, OverManyRowsTheSearchShowsExactlyTheMatchingRowsInOrder) {
 // A pattern with nested repetition backtracks without end on long lines; over
 // many rows the search gives up within its budget and the previous one stays.
 TEST(LogFilterModel, ASearchThatBacktracksWithoutEndIsUndoneAndThePreviousStays) {
-    VariantModel source(nullptr, {"date_time", "function_name", "memory_address", "text_log"});
-    QVariantList rows;
-    const QString line = QString(40, QLatin1Char('a')) + QLatin1Char('!');
-    for (int i = 0; i < 100000; ++i) rows.append(QVariantMap{{"text_log", i % 1000 == 0 ? QStringLiteral("marker") : line}});
-    source.appends(rows);
-    LogFilterModel proxy(nullptr, kSlowBuildBudgetMs);
-    proxy.setSourceModel(&source);
-    proxy.setFilterRole(kTextLog);
-    ASSERT_EQ(proxy.applySearch("marker"), "");
-    ASSERT_EQ(proxy.rowCount(), 100);
-    // Each line alone would take 2^40 steps; the cap ends each, the budget the whole.
-    const QString error = proxy.applySearch("(a+)+$");
-    EXPECT_EQ(error, "This search takes too long");
-    EXPECT_EQ(proxy.search(), "marker");
-    EXPECT_EQ(proxy.rowCount(), 100);
-    EXPECT_EQ(proxy.index(0, 0).data(kTextLog).toString(), "marker");
+    // Many rows are matched on several threads before the proxy filters;
+    // fewer than that are matched by the proxy itself, under the same budget.
+    struct Source {
+        int rows;
+        qint64 budgetMs;
+    };
+    for (const Source& held : {Source{100000, kSlowBuildBudgetMs}, Source{8000, 200}}) {
+        SCOPED_TRACE(held.rows);
+        VariantModel source(nullptr, {"date_time", "function_name", "memory_address", "text_log"});
+        QVariantList rows;
+        const QString line = QString(40, QLatin1Char('a')) + QLatin1Char('!');
+        for (int i = 0; i < held.rows; ++i)
+            rows.append(QVariantMap{{"text_log", i % 1000 == 0 ? QStringLiteral("marker") : line}});
+        source.appends(rows);
+        LogFilterModel proxy(nullptr, held.budgetMs);
+        proxy.setSourceModel(&source);
+        proxy.setFilterRole(kTextLog);
+        ASSERT_EQ(proxy.applySearch("marker"), "");
+        ASSERT_EQ(proxy.rowCount(), held.rows / 1000);
+        // Each line alone would take 2^40 steps; the cap ends each, the budget the whole.
+        const QString error = proxy.applySearch("(a+)+$");
+        EXPECT_EQ(error, "This search takes too long");
+        EXPECT_EQ(proxy.search(), "marker");
+        EXPECT_EQ(proxy.rowCount(), held.rows / 1000);
+        EXPECT_EQ(proxy.index(0, 0).data(kTextLog).toString(), "marker");
+    }
 }
