@@ -46,10 +46,13 @@ ColumnLayout {
         }
         return low
     }
+    // Whether the ascending `sorted` holds `value`.
+    function holds(sorted, value) {
+        const at = placeIn(sorted, value)
+        return at < sorted.length && sorted[at] === value
+    }
     function bypasses(pkg) {
-        const sorted = excludedSorted
-        const at = placeIn(sorted, pkg)
-        return at < sorted.length && sorted[at] === pkg
+        return holds(excludedSorted, pkg)
     }
     function useExcluded(list) {
         excluded = list
@@ -69,8 +72,7 @@ ColumnLayout {
             return false
         if (mode === 0)
             return true
-        const at = placeIn(sorted, app.package)
-        return (at < sorted.length && sorted[at] === app.package) === (mode === 2)
+        return holds(sorted, app.package) === (mode === 2)
     }
     function refilter() {
         const q = query.toLowerCase()
