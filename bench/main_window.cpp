@@ -1,12 +1,13 @@
 // The main window's costs: engine load to the first frame on an empty store
 // and on a store with a geometry to restore, and how many stored geometry
 // values a restore writes back; the start-up windows' load to their first
-// frame; once signed in, a page switch and a resize across the narrow-form
-// width to the next frame, with every page kept alive, and the grid textures
-// of all pages alive at once. Offscreen, with the software renderer; the controllers are null, as before the node exists.
+// frame; once signed in, a page switch, a resize across the narrow-form
+// width and one within the wide form to the next frame, with every page kept
+// alive, and the grid textures of all pages alive at once. Offscreen, with the software renderer; the controllers are null, as before the node exists.
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -273,29 +274,42 @@ void BM_PageSwitchToNextFrame(benchmark::State& state) {
     if (!run.unchanged(pages)) state.SkipWithError("a page was made again");
 }
 
-void BM_ResizeAcrossTheNarrowWidthToNextFrame(benchmark::State& state) {
+// Resizes the window between the widths `a` and `b`, each time timing the
+// new width to the next frame; the window's form at each width is checked.
+void resizeToNextFrame(benchmark::State& state, int a, int b) {
     SignedIn run;
     if (!run.open(state)) return;
     const QList<QObject*> pages = run.pages();
-    bool narrow = false;
+    bool toA = false;
     for (auto _ : state) {
-        narrow = !narrow;
+        toA = !toA;
+        const int width = toA ? a : b;
+        const bool narrow = width < 450;
         const auto start = Clock::now();
         const bench_support::FrameCount frames(run.window);
-        run.window->setWidth(narrow ? 449 : 450);
-        if (!bench_support::spinUntil([&] { return run.window->property("isMobile").toBool() == narrow; })) {
-            state.SkipWithError(narrow ? "the window did not take the narrow form at 449 px"
-                                       : "the window did not leave the narrow form at 450 px");
+        run.window->setWidth(width);
+        if (!bench_support::spinUntil([&] {
+                return run.window->contentItem()->width() == width &&
+                       run.window->property("isMobile").toBool() == narrow;
+            })) {
+            state.SkipWithError(("the window did not take the " + std::string(narrow ? "narrow" : "wide") +
+                                 " form at " + std::to_string(width) + " px")
+                                    .c_str());
             return;
         }
         if (!frames.waitForFrame()) {
-            state.SkipWithError("no frame after a resize across the narrow width");
+            state.SkipWithError("no frame after a resize");
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
     if (!run.unchanged(pages)) state.SkipWithError("a page was made again");
 }
+
+void BM_ResizeAcrossTheNarrowWidthToNextFrame(benchmark::State& state) { resizeToNextFrame(state, 449, 450); }
+
+// As a window edge is dragged: within the wide form, 300 px at a time.
+void BM_ResizeWithinTheWideFormToNextFrame(benchmark::State& state) { resizeToNextFrame(state, 700, 1000); }
 
 // Every page shown once and kept alive: the time to draw them all, and how
 // many grid layers and how many distinct grid textures the window then
@@ -344,6 +358,7 @@ BENCHMARK(BM_MessageWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillise
 BENCHMARK(BM_DataFolderWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageSwitchToNextFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResizeAcrossTheNarrowWidthToNextFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResizeWithinTheWideFormToNextFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return bench_support::runQuickBenchmarks(argc, argv, bench_support::Store::OwnSettings);
