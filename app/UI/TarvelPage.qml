@@ -24,7 +24,19 @@ Rectangle {
     // The glow drifts only on a shown page that asks for it.
     readonly property bool _drifting: activeAnimation && visible
 
-    anchors.fill: parent
+    // A hidden page keeps its size, so that a resize of the window lays out
+    // only the page in view; each page is laid out again as it shows. Until
+    // it has had a size it follows its parent, so that a page made hidden is
+    // laid out at its place all the same.
+    property bool _sized: false
+    anchors.fill: visible || !_sized ? parent : undefined
+    onWidthChanged: _noteSize()
+    onHeightChanged: _noteSize()
+    function _noteSize() {
+        if (!_sized && width > 0 && height > 0)
+            Qt.callLater(_markSized)
+    }
+    function _markSized() { _sized = true }
     color: Colors.background
 
     // Lowest of all, so it only gets the presses the page's content leaves.

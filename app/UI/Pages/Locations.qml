@@ -86,7 +86,8 @@ Item {
     TarvelPage {
         id: pageFace
         objectName: "locationsFace"
-        anchors.fill: parent
+        // Fills the page by the page base's own anchors (so that, hidden, it
+        // keeps its size as the other pages do), one pixel in.
         anchors.margins: 1
         color: Colors.location_background
         radius: 8

@@ -113,6 +113,37 @@ MainWindowCase {
         compare(picker().mapToItem(face, 0, 0).x, 18)
     }
 
+    // Hidden pages keep their size through a resize, across the narrow-form
+    // width too, and fill their page area again when they show.
+    function test_hiddenPagesFollowTheWindowWhenShown() {
+        const locations = openLocations(1000)
+        const face = childOf(locations, "locationsFace")
+        const wallet = child("walletPage")
+        const faceWidth = face.width
+        const walletWidth = wallet.width
+        compare(faceWidth, locations.width - 2)
+        compare(walletWidth, wallet.parent.width, "made hidden, laid out at its place")
+        window.sellected_window = Mirelk.MenuSelector.Vpn
+        verify(!locations.visible)
+        for (const width of [800, 420]) {
+            resize(width)
+            waitForRendering(window.contentItem)
+            compare(vpn().width, vpn().parent.width, "the page in view at " + width)
+            compare(face.width, faceWidth, "the hidden locations at " + width)
+            compare(wallet.width, walletWidth, "the hidden wallet at " + width)
+        }
+        window.sellected_window = Mirelk.MenuSelector.Locations
+        verify(locations.visible)
+        compare(locations.parent, vpn().parent, "in the narrow page area")
+        compare(face.width, locations.width - 2)
+        compare(face.height, locations.height - 2)
+        waitForRendering(window.contentItem)
+        compare(picker().mapToItem(face, 0, 0).x, 10, "laid out in the narrow form")
+        compare(picker().width, face.width - 20)
+        window.sellected_window = Mirelk.MenuSelector.Wallet
+        compare(wallet.width, wallet.parent.width)
+    }
+
     // The desktop: a click only picks; the VPN stays as it is and the page
     // stays on. No switch event, since nothing switches.
     function test_desktopClick_data() {

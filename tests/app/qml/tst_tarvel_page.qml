@@ -38,6 +38,8 @@ TestCase {
     }
 
     function cleanup() {
+        host.width = 800
+        host.height = 600
         harness.useManualClock(false)
         harness.setWindowMember("isMobile", false)
         harness.setWindowMember("isDesktop", true)
@@ -120,6 +122,47 @@ TestCase {
         page.width = 600
         compare(child("cornerBand").y, -460)
         compare(child("cornerBand").x, 350)
+    }
+
+    // Hidden, a page keeps its size while its host changes, so that only the
+    // page in view is laid out again; shown, it fills the host at once.
+    function test_aHiddenPageKeepsItsSizeUntilItShows() {
+        make()
+        host.width = 500
+        compare(page.width, 500)
+        wait(0)
+        page.visible = false
+        host.width = 640
+        host.height = 480
+        compare(page.width, 500)
+        compare(page.height, 600)
+        compare(child("topShadow").height, 180)
+        page.visible = true
+        compare(page.width, 640)
+        compare(page.height, 480)
+        compare(child("topShadow").height, 144)
+        host.width = 700
+        compare(page.width, 700, "shown, it follows the host again")
+
+        // Made hidden, it is laid out at its host's size all the same; once
+        // it has had that size, it keeps it.
+        make({ visible: false })
+        compare(page.width, 700)
+        compare(page.height, 480)
+        host.width = 720
+        compare(page.width, 720, "until it has had a size, it follows")
+        wait(0)
+        host.width = 760
+        compare(page.width, 720)
+        page.visible = true
+        compare(page.width, 760)
+
+        // In a host without a size it waits for one.
+        host.width = 0
+        make({ visible: false })
+        wait(0)
+        host.width = 780
+        compare(page.width, 780)
     }
 
     function test_driftSequences() {
