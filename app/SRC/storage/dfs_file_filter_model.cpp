@@ -1,5 +1,6 @@
 #include "SRC/storage/dfs_file_filter_model.h"
 
+#include <array>
 #include <filesystem>
 #include <limits>
 #include <utility>
@@ -192,9 +193,20 @@ void DfsFileFilterModel::thumbnailReady(const QString& actor, const QString& fil
         if (row.value("fileId").toString() == fileId) row.insert("base64", value);
 }
 
+void DfsFileFilterModel::dropRows() {
+    // Freeing a listing of 100 000 rows (and the search's copy of it) would
+    // hold the GUI thread for about 100 ms: the pool frees them.
+    auto old = std::make_shared<std::array<QList<QVariantMap>, 2>>();
+    (*old)[0] = takeRows();
+    (*old)[1] = std::exchange(m_searchBackup, {});
+    if ((*old)[0].isEmpty() && (*old)[1].isEmpty()) return;
+    m_pool.start([old] {
+        for (QList<QVariantMap>& list : *old) list.clear();
+    });
+}
+
 void DfsFileFilterModel::replaceRows(QList<QVariantMap> rows) {
-    clear();
-    m_searchBackup.clear();
+    dropRows();
     insertBatch(0, std::move(rows));
 }
 
@@ -202,8 +214,7 @@ void DfsFileFilterModel::replaceRows(QList<QVariantMap> rows) {
 
 void DfsFileFilterModel::listOwners() {
     supersedeListing();
-    clear();
-    m_searchBackup.clear();
+    dropRows();
     if (m_mode != 1) return;
     m_currentActor.clear();
     m_currentActorText.clear();
@@ -236,8 +247,7 @@ void DfsFileFilterModel::jumpToFolder(QString folder) {
         LOG_MESSAGE(LogLevel::Warning, "[DfsModel] Not an actor id: '{}'", folder.left(80).toStdString());
         return;
     }
-    clear();
-    m_searchBackup.clear();
+    dropRows();
     m_currentActor = actor->text();
     m_currentActorText = QString::fromStdString(m_currentActor);
     emit currentActorChanged();
@@ -246,8 +256,7 @@ void DfsFileFilterModel::jumpToFolder(QString folder) {
 }
 
 void DfsFileFilterModel::filterByFolder(QString folderId) {
-    clear();
-    m_searchBackup.clear();
+    dropRows();
     m_currentFolderId = folderId;
     emit currentFolderIdChanged();
     if (m_currentActor.empty()) {
@@ -377,8 +386,7 @@ void DfsFileFilterModel::searchIn(QString text) {
 void DfsFileFilterModel::setInFolder(bool inFolder) {
     m_inFolder = inFolder;
     if (m_mode == 0 && !inFolder) {
-        clear();
-        m_searchBackup.clear();
+        dropRows();
     }
 }
 

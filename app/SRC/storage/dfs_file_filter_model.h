@@ -14,9 +14,10 @@
 // Listings (jumpToFolder, filterByFolder) return at once: the catalogue is
 // read, the rows built and the used space measured on the model's work pool
 // (`pool()`), and the rows come in one insertion on the GUI thread; `loading`
-// is true from the call until then. A newer listing supersedes an older
-// one, whose result is dropped. Files the store adds and progress it reports
-// while a listing is under way are kept for its rows.
+// is true from the call until then. The rows a call drops are freed on the
+// pool. A newer listing supersedes an older one, whose result is dropped.
+// Files the store adds and progress it reports while a listing is under way
+// are kept for its rows.
 
 #include <atomic>
 #include <cstdint>
@@ -136,6 +137,9 @@ private:
     void askThumbnails(const std::vector<DfsListing::Thumbnail>& thumbnails);
     void askThumbnail(const QString& fileId, const QString& name, const QString& type, std::uint64_t storedSize);
     void thumbnailReady(const QString& actor, const QString& fileId, const QString& value);
+    // Empties the list and the search's copy of it; the rows are freed on
+    // the pool.
+    void dropRows();
     // A listing replaces the rows; the search then starts from them.
     void replaceRows(QList<QVariantMap> rows);
 

@@ -56,6 +56,9 @@ signals:
 protected:
     // Adds prepared rows at `index` in one insertion (nothing for none).
     void insertBatch(int index, QList<QVariantMap> rows);
+    // Removes every row, as clear() does, and hands them over: freeing many
+    // rows takes time the caller may spend on another thread.
+    QList<QVariantMap> takeRows();
 
 private:
     void updateCount();

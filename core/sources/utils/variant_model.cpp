@@ -125,13 +125,16 @@ void VariantModel::remove(int index, int count) {
     updateCount();
 }
 
-void VariantModel::clear() {
-    if (m_rows.isEmpty()) return;
+void VariantModel::clear() { takeRows(); }
+
+QList<QVariantMap> VariantModel::takeRows() {
+    if (m_rows.isEmpty()) return {};
     beginRemoveRows({}, 0, static_cast<int>(m_rows.size()) - 1);
-    m_rows.clear();
+    QList<QVariantMap> rows = std::exchange(m_rows, {});
     m_count = 0;
     endRemoveRows();
     emit countChanged(0);
+    return rows;
 }
 
 void VariantModel::move(int from, int to, int n) {

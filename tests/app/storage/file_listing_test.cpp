@@ -5,6 +5,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -184,6 +186,41 @@ TEST(DfsFileListing, WhatTheStoreReportsDuringAListingStays) {
     EXPECT_EQ(files.rowCount(), 201) << "late.txt was never stored";
     EXPECT_EQ(files.get(0).value("name").toString(), "file-1000.txt");
     EXPECT_EQ(watch.complaints(), 0u);
+}
+
+namespace {
+
+// Records the thread that drops the last copy of a row's value.
+struct FreedOn {
+    explicit FreedOn(std::shared_ptr<std::thread::id> at) : where(std::move(at)) {}
+    FreedOn(const FreedOn&) = delete;
+    FreedOn& operator=(const FreedOn&) = delete;
+    ~FreedOn() { *where = std::this_thread::get_id(); }
+    std::shared_ptr<std::thread::id> where;
+};
+
+} // namespace
+
+TEST(DfsFileListing, TheRowsAListingReplacesAreFreedOffTheGuiThread) {
+    StorageNode n;
+    insertFiles(n, 0, 3);
+    DfsFileFilterModel files(&n.node(), 0);
+    files.jumpToFolder(n.mainText());
+    files.waitForListing();
+    ASSERT_EQ(files.rowCount(), 3);
+    auto freedOn = std::make_shared<std::thread::id>();
+    {
+        auto value = std::make_shared<FreedOn>(freedOn);
+        files.prepend({{"name", "held"}, {"held", QVariant::fromValue(value)}});
+    }
+    ASSERT_EQ(*freedOn, std::thread::id()) << "the model holds the last copy";
+
+    files.filterByFolder(QString());
+    files.waitForListing();
+    files.pool().waitForDone();
+    EXPECT_EQ(names(files), (QStringList{"file-2.txt", "file-1.txt", "file-0.txt"}));
+    ASSERT_NE(*freedOn, std::thread::id()) << "the replaced row is freed";
+    EXPECT_NE(*freedOn, std::this_thread::get_id());
 }
 
 TEST(DfsFileListing, AModelGoneDuringAListingWaitsForIt) {
