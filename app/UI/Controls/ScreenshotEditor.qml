@@ -353,7 +353,7 @@ Popup {
                             radius: 22
                             color: selected ? Qt.rgba(editor.currentColor.r, editor.currentColor.g,
                                                       editor.currentColor.b, 0.2) : Colors.plain.clear
-                            readonly property color signColor: selected ? editor.currentColor : Colors.mining_text_color
+                            readonly property color signColor: selected ? editor.currentColor : Colors.accent_text
 
                             Rectangle {
                                 visible: modelData === editor.toolRect
@@ -436,7 +436,7 @@ Popup {
                             anchors.centerIn: parent
                             text: qsTr("Cancel")
                             font.pixelSize: 15
-                            color: Colors.mining_text_color
+                            color: Colors.accent_text
                         }
                         MouseArea {
                             anchors.fill: parent
@@ -460,7 +460,7 @@ Popup {
                                 anchors.centerIn: parent
                                 text: modelData.sign
                                 font.pixelSize: modelData.size
-                                color: Colors.mining_text_color
+                                color: Colors.accent_text
                             }
                             MouseArea {
                                 anchors.fill: parent

@@ -282,6 +282,37 @@ TestCase {
         compare(editor.currentTool, editor.toolRect)
     }
 
+    // WCAG's contrast ratio of two colours.
+    function contrast(a, b) {
+        const channel = c => c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4)
+        const luminance = c => 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+        const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x)
+        return (light + 0.05) / (dark + 0.05)
+    }
+
+    // The toolbar's labels and idle tool signs read on its bar in both themes.
+    function test_theToolbarReadsInBothThemes_data() {
+        return [{ tag: "dark", dark: true }, { tag: "light", dark: false }]
+    }
+
+    function test_theToolbarReadsInBothThemes(data) {
+        Colors.isDarkTheme = data.dark
+        try {
+            openOn(blackPicture)
+            const bar = Colors.menu_selector.background
+            const texts = [Controls.find(editor.contentItem, "editorCancel").children[0],
+                           Controls.find(editor.contentItem, "editorUndo").children[0],
+                           Controls.find(editor.contentItem, "editorClear").children[0]]
+            for (const text of texts)
+                verify(contrast(text.color, bar) >= 4.5, text.text + ": " + contrast(text.color, bar))
+            const idle = ["rectTool", "arrowTool", "brushTool"].map(name => Controls.find(editor.contentItem, name))
+                                                               .find(tool => !tool.selected)
+            verify(contrast(idle.signColor, bar) >= 4.5, "the idle tool's sign: " + contrast(idle.signColor, bar))
+        } finally {
+            Colors.isDarkTheme = true
+        }
+    }
+
     function test_doneWithoutShapesWritesNothing() {
         openOn(blackPicture)
         const ready = Controls.spy(testCase, editor, "previewReady")
