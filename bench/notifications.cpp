@@ -5,7 +5,8 @@
 // bottom frame by frame (each step to its frame; the 95th percentile and the
 // slowest kept as counters), and one notification arriving at the front
 // with 10 000 present, to the frame that shows it.
-// The controllers are small stand-ins with the members the pages read.
+// The controllers are small stand-ins with the members the pages read. The
+// window is measured at rest, once what turns at start-up has ended.
 
 #include <algorithm>
 #include <chrono>
@@ -121,6 +122,7 @@ struct NotificationWindow {
         window->setProperty("sellected_window", 1);
         bench_support::spinUntil([&] { return window->findChild<QQuickItem*>(QStringLiteral("mainItemRow")); });
         waitForFrame(window);
+        if (!bench_support::settleMainWindow(window)) window = nullptr;
     }
 
     // The rows in one insertion, as the controller loads its list.
@@ -132,7 +134,9 @@ struct NotificationWindow {
         model->appends(rows);
     }
 
+    // Opens or closes the pop-up; a change waits for its frame.
     bool setOpen(bool open) {
+        if (window->property("notificationsOpen").toBool() == open) return true;
         FrameCount frames(window);
         window->setProperty("notificationsOpen", open);
         return frames.waitForFrame();
@@ -181,11 +185,11 @@ void BM_PassOverTheList(benchmark::State& state) {
         return;
     }
     QQuickItem* list = main.list();
-    waitForFrame(main.window);
+    bench_support::waitForRest(main.window, std::chrono::milliseconds(100));
     std::vector<double> frames;
     for (auto _ : state) {
         list->setProperty("contentY", 0);
-        waitForFrame(main.window);
+        bench_support::waitForRest(main.window, std::chrono::milliseconds(100));
         const auto start = Clock::now();
         int steps = 0;
         // About a screenful a frame, as a fast flick moves.
