@@ -145,6 +145,8 @@ inline int runQuickBenchmarks(int& argc, char** argv, Store store, Display displ
         qputenv("QT_QPA_PLATFORM", "offscreen");
         if (qEnvironmentVariableIsEmpty("MIRELK_BENCH_RHI")) qputenv("QT_QUICK_BACKEND", "software");
     }
+    // As the program's process is set up.
+    GuiStartup::prepareProcess();
     QGuiApplication app(argc, argv);
     if (store == Store::OwnSettings) {
         QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);

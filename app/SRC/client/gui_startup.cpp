@@ -61,6 +61,10 @@ GuiStartup::~GuiStartup() { shutdown(); }
 
 TarvelController* GuiStartup::controller() const { return m_holder ? m_holder->get() : nullptr; }
 
+void GuiStartup::prepareProcess() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+}
+
 void GuiStartup::registerTypes() {
     // QML registrations are process-wide: once, however many start-ups run.
     static const bool registered = [] {
@@ -290,6 +294,7 @@ void GuiStartup::shutdown() {
 // --- Program entry -------------------------------------------------------------
 
 int runTarvel(int argc, char** argv) {
+    GuiStartup::prepareProcess();
     QGuiApplication app(argc, argv);
     // The program asks the desktop portal for a folder; tests drive the
     // start-up with a prompt of their own.

@@ -57,6 +57,11 @@ public:
     static constexpr const char* kSelectRootDocument = "qrc:/UI/SelectRootWindow.qml";
     static constexpr const char* kWindowIcon = ":/images/UI/Images/tarvel_logo.png";
 
+    // What the process sets before its QGuiApplication exists: a change to
+    // an idle window starts its frame at once (Qt waits 5 ms by default, to
+    // gather changes that the render loop gathers anyway while a frame is
+    // under way). A value the user set is kept.
+    static void prepareProcess();
     // The theme singletons and the program's QML types under "Mirelk" 1.0,
     // once per process (prepare calls it; so do the QML tests).
     static void registerTypes();

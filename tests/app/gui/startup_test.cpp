@@ -331,3 +331,24 @@ TEST_F(Startup, ShutdownOrder) {
     EXPECT_TRUE(windowGoneFirst);
     startup.reset();
 }
+
+// A change to an idle window starts its frame at once; a delay the user set
+// in the environment stays.
+TEST(StartupProcess, AnIdleWindowsChangeStartsItsFrameAtOnceUnlessTheUserSetADelay) {
+    const char* const name = "QT_QPA_UPDATE_IDLE_TIME";
+    const bool wasSet = qEnvironmentVariableIsSet(name);
+    const QByteArray was = qgetenv(name);
+    struct Case {
+        const char* given;  // nullptr: not set
+        const char* after;
+    };
+    for (const Case& c : {Case{nullptr, "0"}, Case{"7", "7"}, Case{"0", "0"}}) {
+        if (c.given) qputenv(name, c.given);
+        else qunsetenv(name);
+        GuiStartup::prepareProcess();
+        EXPECT_TRUE(qEnvironmentVariableIsSet(name)) << (c.given ? c.given : "unset");
+        EXPECT_EQ(qgetenv(name), QByteArray(c.after)) << (c.given ? c.given : "unset");
+    }
+    if (wasSet) qputenv(name, was);
+    else qunsetenv(name);
+}
