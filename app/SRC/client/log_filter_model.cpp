@@ -5,6 +5,8 @@
 #include <chrono>
 #include <latch>
 
+#include <QStringMatcher>
+
 #include "utils/variant_model.h"
 
 namespace {
@@ -15,6 +17,26 @@ constexpr int kRowsPerClockRead = 64;
 // sharing out among threads.
 constexpr int kRowsPerShare = 2048;
 constexpr int kFewestRowsToShare = 4 * kRowsPerShare;
+
+// True for a pattern of printable ASCII with none of the characters the
+// expression language gives a meaning: it matches as the text it is. ASCII
+// only, so that the case-blind comparison of text agrees with the
+// expression's (non-ASCII letters fold differently in places).
+bool isPlainText(const QString& pattern) {
+    static constexpr QLatin1StringView kSpecial("\\^$.|?*+()[]{}");
+    return std::all_of(pattern.cbegin(), pattern.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f && !kSpecial.contains(c);
+    });
+}
+
+// The text of `key` in `row` as data() would give it, read in place when
+// the value holds a text already.
+QString rowText(const QVariantMap& row, const QString& key) {
+    const auto value = row.constFind(key);
+    if (value == row.cend()) return {};
+    if (value->metaType() == QMetaType::fromType<QString>()) return *static_cast<const QString*>(value->constData());
+    return value->toString();
+}
 
 } // namespace
 
@@ -44,7 +66,7 @@ QString LogFilterModel::applySearch(const QString& pattern) {
     m_sinceClockRead = 0;
     m_clock.start();
     // Over the held rows' own pass, the proxy is not touched at all.
-    bool inBudget = matchHeldRows(expression);
+    bool inBudget = matchHeldRows(expression, pattern);
     if (inBudget) {
         const QRegularExpression previous = filterRegularExpression();
         m_timing = true;
@@ -62,14 +84,16 @@ QString LogFilterModel::applySearch(const QString& pattern) {
     return {};
 }
 
-bool LogFilterModel::matchHeldRows(const QRegularExpression& expression) {
+bool LogFilterModel::matchHeldRows(const QRegularExpression& expression, const QString& typed) {
     m_heldMatches.clear();
     const auto* source = qobject_cast<const VariantModel*>(sourceModel());
     const int column = filterKeyColumn();
-    const int role = filterRole();
     if (!source || column != 0 || expression.pattern().isEmpty()) return true;
-    const int rows = source->rowCount();
+    const QList<QVariantMap>& held = source->rows();
+    const int rows = static_cast<int>(held.size());
     if (rows < kFewestRowsToShare) return true;
+    const QString key = QString::fromUtf8(source->roleNames().value(filterRole()));
+    if (key.isEmpty()) return true;
 
     m_heldMatches.assign(static_cast<std::size_t>(rows), 0);
     const int shares = (rows + kRowsPerShare - 1) / kRowsPerShare;
@@ -77,12 +101,16 @@ bool LogFilterModel::matchHeldRows(const QRegularExpression& expression) {
     std::atomic<int> nextShare{0};
     std::atomic<bool> overBudget{false};
     char* matches = m_heldMatches.data();
-    // Each thread matches with its own copy of the expression, so that none
-    // shares the compiled pattern's state with another.
+    // A plain text is found as a text: the expression engine makes a match
+    // object for every line, which costs most of the search.
+    const bool plain = isPlainText(typed);
+    // Each thread matches with its own copy of the expression (or matcher),
+    // so that none shares the compiled pattern's state with another.
     const QString pattern = expression.pattern();
     const QRegularExpression::PatternOptions options = expression.patternOptions();
     const auto work = [&] {
-        const QRegularExpression own(pattern, options);
+        const QRegularExpression own(plain ? QString() : pattern, options);
+        const QStringMatcher text(plain ? typed : QString(), Qt::CaseInsensitive);
         for (int share = nextShare++; share < shares && !overBudget.load(std::memory_order_relaxed);
              share = nextShare++) {
             const int end = std::min(rows, (share + 1) * kRowsPerShare);
@@ -91,8 +119,8 @@ bool LogFilterModel::matchHeldRows(const QRegularExpression& expression) {
                     overBudget = true;
                     return;
                 }
-                const QString text = source->data(source->index(row, 0), role).toString();
-                matches[row] = text.contains(own) ? 1 : 0;
+                const QString line = rowText(held[row], key);
+                matches[row] = (plain ? text.indexIn(line) >= 0 : line.contains(own)) ? 1 : 0;
             }
         }
     };

@@ -6,7 +6,8 @@
 // previous search stays, the matching of one line is capped, and a search
 // that takes too long over the rows already held is undone. Over a list of
 // many rows the held rows are matched on several threads while the GUI
-// thread waits, so that a keystroke's search fits in a frame or two.
+// thread waits, and a pattern that is plain text is found as text, so that a
+// keystroke's search fits in a frame.
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -42,7 +43,7 @@ private:
     // Fills m_heldMatches for the rows the source holds, when it is a list
     // model that may be read from several threads at once and holds enough
     // rows to share out. False when that ran over the budget.
-    bool matchHeldRows(const QRegularExpression& expression);
+    bool matchHeldRows(const QRegularExpression& expression, const QString& typed);
 
     qint64 m_budgetMs;
     QThreadPool m_pool;

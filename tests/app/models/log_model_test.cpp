@@ -284,16 +284,23 @@ TEST(LogFilterModel, TheSearchIsCaseBlindOnTheMessageAndABadPatternKeepsThePrevi
 // Over many rows the held rows are matched on several threads: the rows shown
 // are exactly those whose message matches, in their order, whatever share of
 // the rows each thread took; rows that come later are matched as they come.
+// A plain text is found without the expression engine, and finds exactly
+// what the expression finds: also the letters that fold to the ASCII ones
+// (the Kelvin sign, the long s), not the Turkish dotted I, and a message that
+// is a number.
 TEST(LogFilterModel, OverManyRowsTheSearchShowsExactlyTheMatchingRowsInOrder) {
     VariantModel source(nullptr, {"date_time", "function_name", "memory_address", "text_log"});
     QVariantList rows;
-    const QStringList words{QStringLiteral("Section"), QStringLiteral("peer"), QStringLiteral("\u00c4rger"),
-                            QStringLiteral("\u00e4rger"), QStringLiteral("sync")};
+    const QStringList words{QStringLiteral("Section"),       QStringLiteral("peer"),
+                            QStringLiteral("\u00c4rger"),    QStringLiteral("\u00e4rger"),
+                            QStringLiteral("sync"),          QStringLiteral("\u212aelvin"),
+                            QStringLiteral("mi\u017f\u017fing"), QStringLiteral("\u0130stanbul")};
     constexpr int kRows = 20011;
     for (int i = 0; i < kRows; ++i)
         rows.append(QVariantMap{
             {"function_name", QStringLiteral("section.cpp")},
-            {"text_log", QStringLiteral("%1 %2 from %3").arg(words[i % words.size()]).arg(i).arg(i % 97)}});
+            {"text_log", i % 1000 == 7 ? QVariant(i * 10)
+                                       : QVariant(QStringLiteral("%1 %2 from %3").arg(words[i % words.size()]).arg(i).arg(i % 97))}});
     source.appends(rows);
     LogFilterModel proxy(nullptr, kSlowBuildBudgetMs);
     proxy.setSourceModel(&source);
@@ -311,7 +318,7 @@ TEST(LogFilterModel, OverManyRowsTheSearchShowsExactlyTheMatchingRowsInOrder) {
         return out;
     };
     for (const char* typed : {"section", "SECTION 1", "\u00e4rger", "^peer \\d*7 ", "from 96$", "2047|2048|4095|4096",
-                              "", "nothing like this", "sync"}) {
+                              "", "nothing like this", "KELVIN", "missing", "istanbul", "s 1", "70", "sync"}) {
         const QString pattern = QString::fromUtf8(typed);
         SCOPED_TRACE(typed);
         ASSERT_EQ(proxy.applySearch(pattern), "");
