@@ -141,7 +141,7 @@ ApplicationWindow {
     function showVideoTutorialFor(namePage) {
         if (!tutorialClips.hasOwnProperty(namePage))
             return
-        videoTutorialBox.videoSource = tutorialClips[namePage]
+        videoTutorialBox.make().videoSource = tutorialClips[namePage]
         videoTutorialBox.visible = true
     }
 
@@ -210,7 +210,10 @@ ApplicationWindow {
             notificationToolTip.showMessage(secretPausesBugReport, Tooltip.ErrorMessage)
             return
         }
-        trackerDialog.captureScreenshot()
+        if (trackerDialogLoader.status === Loader.Null)
+            trackerDialogLoader.source = "qrc:/UI/Controls/TrackerDialog.qml"
+        if (trackerDialogLoader.item)
+            trackerDialogLoader.item.captureScreenshot()
     }
 
     onSecretOnScreenChanged: {
@@ -500,10 +503,14 @@ ApplicationWindow {
         }
     }
 
-    TarvelVideoTutorial {
+    // Layers that few sessions open (the tutorial, the log viewer and its
+    // export) are read and made when they first show: the window's first
+    // frame does not wait for them.
+    LazyLayer {
         id: videoTutorialBox
+        objectName: "videoTutorialLayer"
         anchors.fill: parent
-        visible: false
+        source: "qrc:/UI/TarvelVideoTutorial.qml"
     }
 
     LoginPage {
@@ -521,18 +528,20 @@ ApplicationWindow {
         anchors.topMargin: root.contentTopInset
     }
 
-    LogPage {
+    LazyLayer {
         id: logPage
+        objectName: "logPageLayer"
         anchors.fill: parent
         anchors.topMargin: root.contentTopInset
-        visible: false
+        source: "qrc:/UI/Pages/LogPage.qml"
     }
 
-    LogExportPage {
+    LazyLayer {
         id: logExportPage
+        objectName: "logExportPageLayer"
         anchors.fill: parent
         anchors.topMargin: root.contentTopInset
-        visible: false
+        source: "qrc:/UI/Pages/LogExportPage.qml"
     }
 
     // The message banner of every page, at the top centre.
@@ -575,7 +584,7 @@ ApplicationWindow {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 6
-        visible: appSettings.bugReportEnabled && !trackerDialog.capturing && !root.secretOnScreen
+        visible: appSettings.bugReportEnabled && !(trackerDialogLoader.item && trackerDialogLoader.item.capturing) && !root.secretOnScreen
         onClicked: root.captureBugReport()
     }
 
@@ -661,8 +670,10 @@ ApplicationWindow {
         }
     }
 
-    TrackerDialog {
-        id: trackerDialog
-        captureTarget: root.bugReportTarget
+    // The bug report, made at its first report.
+    Loader {
+        id: trackerDialogLoader
+        objectName: "trackerDialogLoader"
+        onLoaded: item.captureTarget = Qt.binding(() => root.bugReportTarget)
     }
 }

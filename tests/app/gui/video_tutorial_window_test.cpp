@@ -169,13 +169,15 @@ TEST_F(VideoTutorialWindow, EachVideoPlaysFromTheResourcesAndPausesAtItsEnd) {
     ASSERT_NE(window, nullptr) << shown.run().warnings().join("\n").toStdString();
     ASSERT_TRUE(shown.run().shown());
     ASSERT_TRUE(signIn(window));
-    QQuickItem* player = item(window, "videoTutorialBox");
-    ASSERT_NE(player, nullptr);
+    // The player is made when it first shows.
+    EXPECT_EQ(item(window, "videoTutorialBox"), nullptr);
     EXPECT_TRUE(mediaPlayers(window).isEmpty()) << "nothing loaded while hidden";
 
     for (const Tutorial& tutorial : kTutorials) {
         SCOPED_TRACE(tutorial.key);
         ASSERT_TRUE(showTutorial(window, tutorial.page));
+        QQuickItem* player = item(window, "videoTutorialBox");
+        ASSERT_NE(player, nullptr);
         ASSERT_TRUE(player->isVisible());
         QString error;
         const Playback playback = waitUntilPlaying(window, &error);

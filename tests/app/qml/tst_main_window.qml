@@ -413,6 +413,26 @@ TestCase {
         tryCompare(window, "isMobile", false)
     }
 
+    // A layer few sessions open is made at its first showing; then it shows
+    // and hides with its page, whichever of the two is told, and stays made.
+    function test_aLayerMadeAtItsFirstShowingShowsAndHidesWithItsPage() {
+        open({})
+        const layer = child("logPageLayer")
+        verify(layer !== null)
+        compare(child("logPage"), null, "not made before it shows")
+        layer.visible = true
+        const page = child("logPage")
+        verify(page !== null)
+        compare(page.visible, true)
+        page.visible = false
+        compare(layer.visible, false, "the page's own close hides the layer")
+        layer.visible = true
+        compare(page.visible, true, "shown again from elsewhere")
+        compare(child("logPage"), page, "made once")
+        layer.visible = false
+        compare(page.visible, false)
+    }
+
     function test_showVideoTutorialFor_data() {
         return [
             { tag: "vpn", page: "vpn_page", clip: "qrc:/video/UI/Video/vpn.mp4" },
@@ -426,11 +446,12 @@ TestCase {
 
     function test_showVideoTutorialFor(data) {
         open({})
-        const box = child("videoTutorialBox")
-        verify(box !== null)
+        compare(child("videoTutorialBox"), null, "made when it first shows")
         compare(window.tutorialVisible, false)
         window.showVideoTutorialFor(data.page)
-        compare(box.videoSource, data.clip)
+        const box = child("videoTutorialBox")
+        compare(box ? box.videoSource : "", data.clip)
+        compare(box !== null && box.visible, data.clip !== "")
         compare(window.tutorialVisible, data.clip !== "")
     }
 

@@ -17,6 +17,7 @@ MainWindowCase {
         verify(login !== null)
         verify(Controls.find(login, "loginLoader") !== null, "the program's own login page")
         verify(login.presses === undefined, "not the stand-in, which counts presses")
+        window.showVideoTutorialFor("vpn_page")
         const tutorial = Controls.find(window.contentItem, "",
                                        item => typeof item.text === "string" && item.text.indexOf("TarvelVideoTutorial stand-in") === 0)
         verify(tutorial !== null, "the video tutorial is still the stand-in")

@@ -51,7 +51,7 @@ MainWindowCase {
         verify(window !== null)
         resize(1000)
         window.showVideoTutorialFor("vpn_page")
-        for (const name of ["updater", "logPage", "logExportPage"])
+        for (const name of ["updater", "logPageLayer", "logExportPageLayer"])
             child(name).visible = true
         window.showQrFullscreen(codeA, "address", "1")
         verify(child("waiter") !== null)
@@ -63,11 +63,13 @@ MainWindowCase {
         const peel = [
             { top: "qrFullscreenLoader", hide: () => child("qrFullscreenLoader").item.close() },
             { top: "waiter", hide: () => child("waiter").visible = false },
-            { top: "logExportPage", hide: () => child("logExportPage").visible = false },
-            { top: "logPage", hide: () => child("logPage").visible = false },
+            // A page made when it first shows covers as its layer does, and
+            // hiding the page hides the layer.
+            { top: "logExportPageLayer", hide: () => child("logExportPage").visible = false },
+            { top: "logPageLayer", hide: () => child("logPage").visible = false },
             { top: "updater", hide: () => child("updater").visible = false },
             { top: "loginPage", hide: () => child("loginPage").visible = false },
-            { top: "videoTutorialBox", hide: () => child("videoTutorialBox").visible = false },
+            { top: "videoTutorialLayer", hide: () => child("videoTutorialBox").visible = false },
             { top: "pageContainerLoader", hide: () => child("pageContainerLoader").visible = false },
             { top: "windowDragArea", hide: () => {} },
         ]
@@ -83,7 +85,7 @@ MainWindowCase {
         flows.visible = true
         window.showVideoTutorialFor("vpn_page")
         const inFlows = centreOf(flows)
-        compare(topAt(inFlows), "videoTutorialBox")
+        compare(topAt(inFlows), "videoTutorialLayer")
         child("videoTutorialBox").visible = false
         compare(topAt(inFlows), "withdrawalLoader")
         flows.visible = false
@@ -268,8 +270,14 @@ MainWindowCase {
 
     function test_captureTarget() {
         open(onboarded)
-        const dialog = box("trackerDialog")
+        compare(child("trackerDialogLoader").item, null, "the report is made at its first capture")
+        compare(window.bugReportTarget.objectName, "loginPage")
+        window.captureBugReport()
+        const dialog = child("trackerDialogLoader").item
+        verify(dialog !== null)
         compare(dialog.captureTarget.objectName, "loginPage")
+        tryCompare(dialog, "opened", true, 5000)
+        dialog.close()
         child("loginPage").visible = false
         child("updater").visible = true
         compare(dialog.captureTarget.objectName, "updater")
@@ -288,12 +296,13 @@ MainWindowCase {
             signIn()
         if (data.page === "updater")
             child("updater").visible = true
-        const dialog = box("trackerDialog")
-        compare(dialog.captureDelayMs, 100)
-        compare(dialog.captureTarget.objectName, data.page)
         const button = child("bugReportButton")
         waitForRendering(window.contentItem)
         mouseClick(button)
+        const dialog = child("trackerDialogLoader").item
+        verify(dialog !== null)
+        compare(dialog.captureDelayMs, 100)
+        compare(dialog.captureTarget.objectName, data.page)
         compare(dialog.capturing, true)
         compare(button.visible, false, "hidden while the picture is taken")
         tryCompare(dialog, "opened", true, 5000)
@@ -313,12 +322,12 @@ MainWindowCase {
         secret.visible = true
         compare(window.secretOnScreen, true)
         compare(button.visible, false, "no button while a secret shows")
-        compare(box("trackerDialog").captureTarget, null, "nothing to capture")
+        compare(window.bugReportTarget, null, "nothing to capture")
         compare(banner.visible, true, "the banner says why")
         compare(banner.message, window.secretPausesBugReport)
         // Pressed by other means meanwhile: still nothing captured.
         window.captureBugReport()
-        compare(box("trackerDialog").capturing, false)
+        compare(child("trackerDialogLoader").item, null, "no report made")
         secret.visible = false
         compare(button.visible, true)
         secret.destroy()
@@ -327,11 +336,12 @@ MainWindowCase {
     function test_secretAppearingDuringTheCaptureLeavesThePictureOut() {
         open({ onboard_finished: true, bugReportEnabled: true })
         signIn()
-        const dialog = box("trackerDialog")
-        dialog.captureDelayMs = 300
         const secret = Qt.createQmlObject("import QtQuick; Item { visible: false }", window.contentItem)
         window.registerSecretView(secret)
         mouseClick(child("bugReportButton"))
+        // The picture waits for its delay; no event is handled before the
+        // secret shows.
+        const dialog = child("trackerDialogLoader").item
         compare(dialog.capturing, true)
         secret.visible = true
         tryCompare(dialog, "opened", true, 5000)

@@ -961,7 +961,7 @@ MainWindowCase {
         verify(!window.visibleTutorial)
         const video = harness.objectById(window, "videoTutorialBox")
         verify(video.visible)
-        compare(video.videoSource, "qrc:/video/UI/Video/vpn.mp4")
+        compare(video.item.videoSource, "qrc:/video/UI/Video/vpn.mp4")
         video.visible = false
         mouseClick(button)
         tooltip.close()

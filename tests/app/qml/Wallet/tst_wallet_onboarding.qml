@@ -348,6 +348,6 @@ MainWindowCase {
         mouseClick(childOf(hint, "tutorialCloseArea"))
         compare(window.visibleTutorial, false)
         compare(hint.visible, false)
-        compare(child("videoTutorialBox").visible, false, "no guide plays")
+        compare(child("videoTutorialBox"), null, "no guide plays")
     }
 }

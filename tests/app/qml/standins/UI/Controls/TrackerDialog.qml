@@ -48,6 +48,7 @@ Dialog {
     title: "TrackerDialog stand-in"
     modal: true
     focus: true
+    parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min((parent ? parent.width : 0) - 40, 560)
     height: Math.min((parent ? parent.height : 0) - 40, 480)
