@@ -1,11 +1,13 @@
 // The tutorial player's costs on the X server (Mesa on Xvfb): from
-// showVideoTutorialFor to the frame that shows the preview still, and to
+// showVideoTutorialFor to the frame that shows the preview still (the first
+// showing, which makes the player, as a counter), and to
 // the first frame drawn while the video plays; and the frames drawn in 2 s
 // while it stands paused at its end (none are needed: nothing moves). The
 // main window with its controllers null and the login page hidden, as a
 // signed-in user opens a tutorial.
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -50,8 +52,13 @@ struct MainWindow {
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
         if (!window) return;
         if (auto* login = window->findChild<QQuickItem*>(QStringLiteral("loginPage"))) login->setVisible(false);
-        player = window->findChild<QQuickItem*>(QStringLiteral("videoTutorialBox"));
+        // The player's layer: the player is made at its first showing.
+        player = window->findChild<QQuickItem*>(QStringLiteral("videoTutorialLayer"));
         bench_support::waitForFrame(window);
+        // What turns once at start-up (the VPN page's rings) ends first: its
+        // frames are not the player's.
+        if (!bench_support::waitForRest(window))
+            std::fprintf(stderr, "the window still draws frames with nothing changing\n");
     }
     ~MainWindow() { delete window; }
 
@@ -82,6 +89,7 @@ void BM_ShowToPreviewFrame(benchmark::State& state) {
         state.SkipWithError("the main window or its player did not load");
         return;
     }
+    double first = -1;
     for (auto _ : state) {
         const FrameCount frames(main.window);
         const auto start = Clock::now();
@@ -90,12 +98,16 @@ void BM_ShowToPreviewFrame(benchmark::State& state) {
             state.SkipWithError("no frame after showing the player");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(took);
+        // The first showing also reads and makes the player.
+        if (first < 0) first = took * 1e3;
         if (!main.hide()) {
             state.SkipWithError("the media stayed after hiding");
             return;
         }
     }
+    state.counters["first_show_ms"] = first;
 }
 
 void BM_ShowToFirstVideoFrame(benchmark::State& state) {
