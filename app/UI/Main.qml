@@ -141,7 +141,10 @@ ApplicationWindow {
     function showVideoTutorialFor(namePage) {
         if (!tutorialClips.hasOwnProperty(namePage))
             return
-        videoTutorialBox.make().videoSource = tutorialClips[namePage]
+        const player = videoTutorialBox.make()
+        if (!player)
+            return
+        player.videoSource = tutorialClips[namePage]
         videoTutorialBox.visible = true
     }
 

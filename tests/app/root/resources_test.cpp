@@ -253,6 +253,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "WindowGeometry 254.0 UI/Shell/WindowGeometry.qml\n"
                                 "SecretViews 254.0 UI/Shell/SecretViews.qml\n"
                                 "BugReportButton 254.0 UI/Shell/BugReportButton.qml\n"
+                                "LazyLayer 254.0 UI/Shell/LazyLayer.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());
