@@ -2,9 +2,10 @@
 // 2000 points drawn over 200 committed shapes, the time from one pointer
 // move to the frame that shows it. The bug button: from the press to the
 // first frame that shows the dialog with the window's picture, the program's
-// 100 ms capture delay included; the slowest press to the frame after the
-// dialog's opening motion as a counter. Offscreen at 1280 x 800; the software
-// renderer unless MIRELK_BENCH_RHI is set.
+// 100 ms capture delay included, with the dialog made in the background as
+// the main window makes it while reports are on; the slowest press to the
+// frame after the dialog's opening motion as a counter. Offscreen at
+// 1280 x 800; the software renderer unless MIRELK_BENCH_RHI is set.
 
 #include <algorithm>
 #include <chrono>
@@ -100,7 +101,7 @@ Window {
     height: 800
     visible: true
     color: "#0D0A20"
-    property alias dialog: dialog
+    readonly property var dialog: dialogLoader.item
     QtObject { id: appSettings; property string trackerToken: "trk_bench" }
     Item {
         id: page
@@ -113,7 +114,18 @@ Window {
             }
         }
     }
-    TrackerDialog { id: dialog; captureTarget: page }
+    // As the main window hosts it while reports are on: made in the
+    // background once the window shows.
+    Loader {
+        id: dialogLoader
+        asynchronous: true
+        source: "qrc:/UI/Controls/TrackerDialog.qml"
+        onLoaded: item.captureTarget = page
+    }
+    function report() {
+        dialogLoader.asynchronous = false
+        dialogLoader.item.captureScreenshot()
+    }
 }
 )";
 
@@ -135,15 +147,20 @@ void BM_BugButtonToOpenDialog(benchmark::State& state) {
         state.SkipWithError(component.errorString().toStdString().c_str());
         return;
     }
-    QObject* dialog = window->property("dialog").value<QObject*>();
-    if (!bench_support::waitForFrame(window)) {
-        state.SkipWithError("the window drew no first frame");
+    if (!bench_support::waitForFrame(window) ||
+        !bench_support::spinUntil([&] { return window->property("dialog").value<QObject*>() != nullptr; })) {
+        state.SkipWithError("the window drew no first frame, or its dialog was not made");
         return;
     }
     double slowestSettledMs = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        QMetaObject::invokeMethod(dialog, "captureScreenshot");
+        QMetaObject::invokeMethod(window, "report");
+        QObject* dialog = window->property("dialog").value<QObject*>();
+        if (!dialog) {
+            state.SkipWithError("the dialog was not made");
+            return;
+        }
         if (!bench_support::spinUntil([&] { return dialog->property("visible").toBool(); },
                                       bench_support::kWaitLimit, 1)) {
             state.SkipWithError("the dialog was not shown");

@@ -213,8 +213,9 @@ ApplicationWindow {
             notificationToolTip.showMessage(secretPausesBugReport, Tooltip.ErrorMessage)
             return
         }
-        if (trackerDialogLoader.status === Loader.Null)
-            trackerDialogLoader.source = "qrc:/UI/Controls/TrackerDialog.qml"
+        // Made now if the background has not finished it.
+        trackerDialogLoader.asynchronous = false
+        trackerDialogLoader.wanted = true
         if (trackerDialogLoader.item)
             trackerDialogLoader.item.captureScreenshot()
     }
@@ -673,10 +674,15 @@ ApplicationWindow {
         }
     }
 
-    // The bug report, made at its first report.
+    // The bug report: made in the background while reports are on, so that
+    // the button's first press finds it, and otherwise at the first report.
     Loader {
         id: trackerDialogLoader
         objectName: "trackerDialogLoader"
+        property bool wanted: false
+        active: wanted || appSettings.bugReportEnabled
+        asynchronous: true
+        source: "qrc:/UI/Controls/TrackerDialog.qml"
         onLoaded: item.captureTarget = Qt.binding(() => root.bugReportTarget)
     }
 }

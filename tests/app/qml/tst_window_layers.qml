@@ -268,6 +268,17 @@ MainWindowCase {
         compare(child("qrFullscreenLoader").z, 9500)
     }
 
+    // While reports are off, the dialog is made at the first report; once
+    // they are on, in the background, so that the button finds it made.
+    function test_theReportIsMadeWhenFirstNeeded() {
+        open(onboarded)
+        wait(200)
+        compare(child("trackerDialogLoader").item, null, "nothing made while reports are off")
+        window.appSettings.bugReportEnabled = true
+        tryVerify(() => child("trackerDialogLoader").item !== null, 5000, "made in the background")
+        compare(child("trackerDialogLoader").item.opened, false)
+    }
+
     function test_captureTarget() {
         open(onboarded)
         compare(child("trackerDialogLoader").item, null, "the report is made at its first capture")
@@ -327,7 +338,8 @@ MainWindowCase {
         compare(banner.message, window.secretPausesBugReport)
         // Pressed by other means meanwhile: still nothing captured.
         window.captureBugReport()
-        compare(child("trackerDialogLoader").item, null, "no report made")
+        const made = child("trackerDialogLoader").item
+        verify(!made || (!made.capturing && !made.opened), "nothing captured")
         secret.visible = false
         compare(button.visible, true)
         secret.destroy()
