@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -83,6 +84,11 @@ void GuiStartup::registerTypes() {
 void GuiStartup::addModuleImportPath(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/")); }
 
 void GuiStartup::prepare() {
+    // The system's fonts are listed beside the start-up (the font database
+    // is thread-safe): the first text would otherwise read the font
+    // configuration and list every font on this thread, after its wait for
+    // the engine's loader thread.
+    m_fontDatabase = std::async(std::launch::async, [] { (void)QFontDatabase::families(); });
     QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
     QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
     // The organisation domain (the product's web site) is left unset: it
@@ -276,6 +282,7 @@ int GuiStartup::exec() { return m_linkHandedOver ? 0 : QCoreApplication::exec();
 void GuiStartup::shutdown() {
     if (m_shutDown) return;
     m_shutDown = true;
+    if (m_fontDatabase.valid()) m_fontDatabase.wait();
     m_quitSignals.reset();
     m_linkChannel.reset();
     m_appController.reset();

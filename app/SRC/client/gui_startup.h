@@ -7,6 +7,7 @@
 // loop, the teardown in a fixed order. runTarvel drives it; tests drive the
 // same steps in-process.
 
+#include <future>
 #include <memory>
 
 #include <QString>
@@ -82,6 +83,8 @@ private:
     // Where this instance holds `dataDir`: links from later starts come here.
     void receiveLinks(const QString& dataDir);
 
+    // Lists the system's fonts while prepare() runs.
+    std::future<void> m_fontDatabase;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     // The first document, loading ahead of load().
     std::unique_ptr<QQmlComponent> m_firstDocument;
