@@ -17,12 +17,12 @@ Dialog {
     property bool plainInfo: false
     property bool use_check_box: true
     property string check_box_text: ""
-    property bool confirmed: confirmBox.checked
+    property bool confirmed: box.confirmChecked
     // The confirmation tick as the user left it (the agree button waits for it).
-    readonly property alias confirmChecked: confirmBox.checked
+    readonly property bool confirmChecked: confirmLoader.item ? confirmLoader.item.checked : false
     property string additional_question_text: ""
-    readonly property bool status_additional_question: box.additional_question_text !== "" && additionalBox.checked
-    readonly property alias additionalChecked: additionalBox.checked
+    readonly property bool status_additional_question: box.additional_question_text !== "" && box.additionalChecked
+    readonly property bool additionalChecked: additionalLoader.item ? additionalLoader.item.checked : false
     // Set by the first answer; the buttons ignore input until the next opening.
     property bool answered: false
     // The rows a box adds below the ticks (the box's own children).
@@ -48,6 +48,18 @@ Dialog {
     height: column.implicitHeight + 150 + box.bottomRoom
 
     onAboutToShow: box.answered = false
+
+    // Each tick is made the first time the box asks for it and then stays, as
+    // the user left it: the many boxes that never ask cost their window none.
+    property bool _confirmMade: false
+    property bool _additionalMade: false
+    function _makeAskedTicks() {
+        _confirmMade = _confirmMade || use_check_box
+        _additionalMade = _additionalMade || additional_question_text !== ""
+    }
+    onUse_check_boxChanged: _makeAskedTicks()
+    onAdditional_question_textChanged: _makeAskedTicks()
+    Component.onCompleted: _makeAskedTicks()
 
     background: Rectangle {
         color: Colors.message_box.background
@@ -86,14 +98,17 @@ Dialog {
             color: Colors.def_color_text
             wrapMode: Text.Wrap
         }
-        TarvelCheckBox {
-            id: confirmBox
-            objectName: "confirmBox"
+        Loader {
+            id: confirmLoader
             Layout.fillWidth: true
             Layout.preferredHeight: 30
             visible: box.use_check_box
-            checked: false
-            text: box.check_box_text
+            active: box._confirmMade
+            sourceComponent: TarvelCheckBox {
+                objectName: "confirmBox"
+                checked: false
+                text: box.check_box_text
+            }
         }
         Item {
             objectName: "spacer"
@@ -101,14 +116,17 @@ Dialog {
             Layout.preferredHeight: 10
             visible: box.additional_question_text !== ""
         }
-        TarvelCheckBox {
-            id: additionalBox
-            objectName: "additionalBox"
+        Loader {
+            id: additionalLoader
             Layout.fillWidth: true
             Layout.preferredHeight: 22
             visible: box.additional_question_text !== ""
-            checked: false
-            text: box.additional_question_text
+            active: box._additionalMade
+            sourceComponent: TarvelCheckBox {
+                objectName: "additionalBox"
+                checked: false
+                text: box.additional_question_text
+            }
         }
     }
 }

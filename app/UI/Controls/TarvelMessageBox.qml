@@ -15,7 +15,7 @@ MessageBoxFrame {
 
     property string biometric_question_text: ""
     readonly property bool autologin: box.additionalChecked
-    readonly property bool biometricChecked: biometricBox.checked
+    readonly property bool biometricChecked: biometricLoader.item ? biometricLoader.item.checked : false
     property alias agree_text: agreeLabel.text
     property alias agree_text_color: agreeLabel.color
     property bool use_required_login_and_password: false
@@ -34,17 +34,21 @@ MessageBoxFrame {
     property string text_input_placeholder: ""
     readonly property string entered_text: textFieldLoader.item ? textFieldLoader.item.text.trim() : ""
 
-    // The text fields are made the first time the box asks for them and then
-    // stay, with what was typed, whatever the switches do afterwards: the
-    // many boxes that never ask cost their window no fields.
+    // The text fields and the biometric tick are made the first time the box
+    // asks for them and then stay, with what was typed or ticked, whatever
+    // the switches do afterwards: the many boxes that never ask cost their
+    // window none.
     property bool _textFieldMade: false
     property bool _credentialFieldsMade: false
+    property bool _biometricMade: false
     function _makeAskedFields() {
         _textFieldMade = _textFieldMade || use_text_input
         _credentialFieldsMade = _credentialFieldsMade || use_required_login_and_password
+        _biometricMade = _biometricMade || biometric_question_text !== ""
     }
     onUse_text_inputChanged: _makeAskedFields()
     onUse_required_login_and_passwordChanged: _makeAskedFields()
+    onBiometric_question_textChanged: _makeAskedFields()
     Component.onCompleted: _makeAskedFields()
 
     // What a caller declares inside the box goes into the dialog as it
@@ -66,14 +70,17 @@ MessageBoxFrame {
             passwordFieldLoader.item.text = ""
     }
 
-    TarvelCheckBox {
-        id: biometricBox
-        objectName: "biometricBox"
+    Loader {
+        id: biometricLoader
         Layout.fillWidth: true
         Layout.preferredHeight: 22
         visible: box.biometric_question_text !== ""
-        checked: false
-        text: box.biometric_question_text
+        active: box._biometricMade
+        sourceComponent: TarvelCheckBox {
+            objectName: "biometricBox"
+            checked: false
+            text: box.biometric_question_text
+        }
     }
     Loader {
         id: textFieldLoader

@@ -102,24 +102,47 @@ TestCase {
         box.close()
     }
 
+    // A tick is made when the box first asks its question, and then keeps
+    // what the user ticked, asked or not.
     function test_secondQuestion() {
-        const box = make(messageBox)
+        const box = make(messageBox, { use_check_box: false })
         openBox(box)
+        for (const name of ["confirmBox", "additionalBox", "biometricBox"])
+            compare(Controls.find(box.contentItem, name), null, name + " not made before it is asked for")
+        compare(box.status_additional_question, false)
+        compare(box.autologin, false)
+        compare(box.biometricChecked, false)
+        box.additional_question_text = "Sign in automatically"
+        // A new tick makes the box taller: clicks wait for its new layout.
+        waitForRendering(box.contentItem)
         const additional = part(box, "additionalBox")
+        verify(additional.visible)
+        verify(part(box, "spacer").visible)
+        compare(box.status_additional_question, false)
+        tick(box, "additionalBox")
+        compare(box.status_additional_question, true)
+        compare(box.autologin, true)
+        box.additional_question_text = ""
         verify(!additional.visible)
-        additional.checked = true
         compare(box.status_additional_question, false, "hidden: false even when ticked")
         compare(box.autologin, true, "the tick regardless")
         box.additional_question_text = "Sign in automatically"
-        verify(additional.visible)
-        verify(part(box, "spacer").visible)
-        compare(box.status_additional_question, true)
+        compare(part(box, "additionalBox"), additional, "the same tick again")
         tick(box, "additionalBox")
         compare(box.status_additional_question, false)
         compare(box.autologin, false)
         box.biometric_question_text = "Use biometrics"
+        waitForRendering(box.contentItem)
         tick(box, "biometricBox")
         verify(box.biometricChecked)
+        box.use_check_box = true
+        waitForRendering(box.contentItem)
+        const confirm = part(box, "confirmBox")
+        verify(confirm.visible)
+        verify(!part(box, "agreeButton").enabled, "the agree button waits for the new tick")
+        tick(box, "confirmBox")
+        verify(box.confirmed)
+        verify(part(box, "agreeButton").enabled)
         box.close()
     }
 
@@ -302,10 +325,9 @@ TestCase {
         compare(part(box, "agreeLabel").text, "OK")
         compare(box.footer.height, 50)
         compare(box.header.height, 40)
-        const additional = part(box, "additionalBox")
-        additional.checked = true
         compare(box.status_additional_question, false)
         box.additional_question_text = "Again?"
+        part(box, "additionalBox").checked = true
         compare(box.status_additional_question, true)
         keyClick(Qt.Key_Escape)
         waitClosed(box)
