@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Mirelk 1.0
 import App 254.0
 
@@ -9,7 +10,10 @@ import App 254.0
 // a confirmation tick and a second tick that only records an answer. Rows a
 // box adds go below the ticks; each box draws its own buttons. One answer per
 // opening: `answered` is set by the first and cleared when the box opens.
-Dialog {
+// Made on the template, not the style's dialog: the box draws its own
+// background, title and buttons, and the style's own were made only to be
+// replaced (a button box with its list in each of the window's boxes).
+T.Dialog {
     id: box
 
     property string info_text: ""
@@ -32,6 +36,11 @@ Dialog {
     property real bottomRoom: 0
 
     modal: true
+    // The style's margins around the rows.
+    padding: 24
+    topPadding: 20
+    enter: DialogEnter {}
+    exit: DialogExit {}
     // Takes the keyboard, so that Escape dismisses it.
     focus: true
     Overlay.modal: Item {

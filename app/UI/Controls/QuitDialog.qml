@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import QtQuick.Window
 import Mirelk 1.0
 import App 254.0
@@ -8,8 +9,10 @@ import App 254.0
 // Asks before quitting while the VPN is connected: the tunnel runs only as
 // long as the application does. A card without a header, the mascot leaning
 // out over its upper edge. "Yes" closes the dialog and then emits `agree`;
-// "No", Escape and a press outside only close it.
-Dialog {
+// "No", Escape and a press outside only close it. Made on the template: the
+// card draws everything itself, and the style's title, button box and
+// background were made only to be replaced.
+T.Dialog {
     id: dialog
     objectName: "quitDialog"
 
@@ -35,6 +38,8 @@ Dialog {
     }
 
     modal: true
+    enter: DialogEnter {}
+    exit: DialogExit {}
     focus: true
     // No title and no standard buttons: the content fills the dialog.
     padding: 0

@@ -164,6 +164,8 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "VpnDomainsPage 254.0 UI/Pages/Settings/VpnDomainsPage.qml\n"
                                 "VpnAppsPage 254.0 UI/Pages/Settings/VpnAppsPage.qml\n"
                                 "MessageBoxFrame 254.0 UI/Controls/MessageBoxFrame.qml\n"
+                                "DialogEnter 254.0 UI/Controls/DialogEnter.qml\n"
+                                "DialogExit 254.0 UI/Controls/DialogExit.qml\n"
                                 "LanguageModel 254.0 UI/Controls/LanguageModel.qml\n"
                                 "SectionHeader 254.0 UI/Controls/SectionHeader.qml\n"
                                 "CardFill 254.0 UI/Controls/CardFill.qml\n"
