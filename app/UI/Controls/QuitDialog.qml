@@ -20,7 +20,11 @@ T.Dialog {
     readonly property real windowWidth: typeof root !== "undefined" && !!root && root.width !== undefined
                                         ? root.width : (parent ? parent.width : 0)
     readonly property bool narrow: windowWidth < 450
-    readonly property int cardHeight: 124
+    // The card's own height, taller where the question wraps to more lines
+    // (a longer language, the narrow form): the question ends 10 px above
+    // the choices instead of running under them.
+    readonly property int cardHeight: Math.max(124, Math.ceil(textTop + question.implicitHeight + 10
+                                                              + choices.height + choices.anchors.bottomMargin))
     readonly property int overhang: 32
     readonly property int textTop: -6
     // Set by the first choice; the buttons ignore input until the next opening.
@@ -104,6 +108,7 @@ T.Dialog {
         }
 
         ManropeText {
+            id: question
             objectName: "question"
             anchors.left: mascot.right
             anchors.leftMargin: 12
@@ -119,6 +124,7 @@ T.Dialog {
         }
 
         Row {
+            id: choices
             objectName: "choices"
             anchors.right: parent.right
             anchors.rightMargin: 18

@@ -472,6 +472,16 @@ TEST_P(TextsFitReal, EveryDialogAndSubPageInBothThemesWideAndNarrow) {
         // one-button notice and the battery's request.
         for (const char* box : {"quitVpnBox", "messageBox", "messageFromVpnBox", "batteryOptimizationBox"})
             ASSERT_NO_FATAL_FAILURE(checkPopup(popupOf(m_window, box), QStringLiteral("dialog_%1_%2").arg(box, in)));
+        // The quit question lies over no control: it ends above the choices.
+        {
+            auto* quitContent = popupOf(m_window, "quitVpnBox")->property("contentItem").value<QQuickItem*>();
+            ASSERT_NE(quitContent, nullptr);
+            auto* question = quitContent->findChild<QQuickItem*>(QStringLiteral("question"));
+            auto* choices = quitContent->findChild<QQuickItem*>(QStringLiteral("choices"));
+            ASSERT_TRUE(question && choices);
+            EXPECT_LE(question->y() + question->height(), choices->y() + kSlack)
+                << "the quit question runs under its choices, " << look.name;
+        }
 
         // The settings' confirmations.
         QQuickItem* settings = showPage("Settings", "settingsPage");

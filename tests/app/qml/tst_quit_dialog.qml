@@ -5,9 +5,10 @@ import Mirelk 1.0
 import "controls.js" as Controls
 
 // The quit dialog over a host that stands for the main window: its size and
-// the mascot's at each window width, the card and the question's place, and
-// its answers: "Yes" closes and then agrees; "No", Escape and a press
-// outside only close; a press released outside a button is no click.
+// the mascot's at each window width, the card and the question's place, a
+// longer question's taller card, and its answers: "Yes" closes and then
+// agrees; "No", Escape and a press outside only close; a press released
+// outside a button is no click.
 TestCase {
     id: testCase
     name: "QuitDialog"
@@ -120,6 +121,29 @@ TestCase {
         compare(String(yes.border.color), "#2a4464")
         compare(String(no.color), "#3891d5")
         compare(no.border.width, 0)
+    }
+
+    // A question of more lines (a longer language, the narrow form) makes the
+    // card taller, so that it ends above the choices; the card stays centred
+    // and the mascot on its bottom.
+    function test_aLongerQuestionGrowsTheCard() {
+        host.width = 400
+        openDialog()
+        const question = part("question")
+        const choices = part("choices")
+        const shortLines = question.lineCount
+        question.text = "Moment – das VPN läuft nur, solange die App geöffnet ist. Beenden und damit auch Ihre Privatsphäre aufgeben?"
+        waitForRendering(dialog.contentItem)
+        verify(question.lineCount > shortLines, "wraps to more lines: " + question.lineCount)
+        verify(dialog.cardHeight > 124, "taller: " + dialog.cardHeight)
+        compare(dialog.height, dialog.cardHeight + 32)
+        compare(part("card").height, dialog.cardHeight)
+        verify(question.y + question.height + 10 <= choices.y + 0.5,
+               "the question ends above the choices: " + (question.y + question.height) + " / " + choices.y)
+        compare(choices.y + choices.height, dialog.height - 12)
+        const mascot = part("mascot")
+        compare(mascot.y + mascot.height, dialog.height, "standing on the dialog's bottom")
+        compare(dialog.y, Math.round((host.height - dialog.height) / 2), "centred")
     }
 
     function test_yesClosesFirstThenAgrees() {
