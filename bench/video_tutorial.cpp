@@ -27,6 +27,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using bench_support::FrameCount;
+using bench_support::sleepUntil;
 using bench_support::spinUntil;
 
 constexpr int kPlaying = 1; // QMediaPlayer::PlayingState
@@ -77,8 +78,9 @@ struct MainWindow {
             return media() == nullptr;
         });
     }
-    bool playing() const {
-        QObject* m = media();
+    bool playing() const { return playing(media()); }
+    // Whether `m`, the shown player's media, plays past its start.
+    static bool playing(const QObject* m) {
         return m && m->property("playbackState").toInt() == kPlaying && m->property("position").toLongLong() > 0;
     }
 };
@@ -119,7 +121,10 @@ void BM_ShowToFirstVideoFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = Clock::now();
         main.show();
-        if (!spinUntil([&] { return main.playing(); })) {
+        // The player is made with the content, at once; found once, so
+        // that the wait itself takes no time from the event loop.
+        const QObject* media = main.media();
+        if (!sleepUntil([&] { return MainWindow::playing(media); })) {
             state.SkipWithError("the video did not play (no H.264 decoder?)");
             return;
         }

@@ -29,6 +29,8 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS DBus)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml Quick Svg Test)
 # The QR scanner's camera frames and video sink.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Multimedia)
+# GLib's main loop, on which Qt's GStreamer media backend watches its pipelines.
+pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
 # The credential store of the client layer (the Secret Service through libsecret).
 find_package(Qt6Keychain REQUIRED)
 # zxing-cpp decodes the QR scanner's frames and checks the program's codes

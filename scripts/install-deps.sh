@@ -16,7 +16,7 @@ packages=(
   libmaxminddb-dev mmdb-bin
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
-  qt6-websockets-dev qt6-svg-dev qt6-5compat-dev qt6-multimedia-dev qt6-l10n-tools
+  qt6-websockets-dev qt6-svg-dev qt6-5compat-dev qt6-multimedia-dev libglib2.0-dev qt6-l10n-tools
   qt6-tools-dev-tools libqt6opengl6-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs

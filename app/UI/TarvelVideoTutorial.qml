@@ -217,6 +217,9 @@ Item {
                     videoOutput: output
                     audioOutput: AudioOutput {}
 
+                    // Its pipeline's messages ahead of the showing
+                    // animation's frames: it starts as soon as it has loaded.
+                    Component.onCompleted: MediaBusWatches.putAhead()
                     onSourceChanged: {
                         video.atEnd = false
                         video.lastPosition = 0
