@@ -42,8 +42,14 @@ TEST(ThemeGallery, EverySwatchAndGlyphInBothThemes) {
 
     for (const bool dark : {true, false}) {
         QMetaObject::invokeMethod(window, "setDarkTheme", Q_ARG(QVariant, dark));
+        // Two frames after the change, the first of which may have been under
+        // way before it. Each is asked for: the first theme is the one the
+        // window opened in, which changes nothing that would draw again.
         const int before = window->property("framesDrawn").toInt();
-        ASSERT_TRUE(gui_test::spinUntil([&] { return window->property("framesDrawn").toInt() > before + 1; }));
+        ASSERT_TRUE(gui_test::spinUntil([&] {
+            window->update();
+            return window->property("framesDrawn").toInt() > before + 1;
+        }));
         const QImage image = window->grabWindow();
         const QString file = (QString(MIRELK_GUI_OUTPUT) + "/theme_gallery_%1.png").arg(dark ? "dark" : "light");
         EXPECT_TRUE(image.save(file));
