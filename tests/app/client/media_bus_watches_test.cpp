@@ -1,8 +1,8 @@
 // The media players' bus watches ahead of Qt's own sources: a watch made
-// since the last call is moved once, other sources stay where they are; a
-// moved watch hands over every waiting message before a turn of the loop
-// runs Qt's timers; and Qt's media backend does make such a watch for each
-// player on this machine.
+// since the last call, among the recent sources, is moved once, other sources
+// stay where they are; a moved watch hands over every waiting message before
+// a turn of the loop runs Qt's timers; and Qt's media backend does make such
+// a watch for each player on this machine.
 
 #include <glib.h>
 
@@ -83,6 +83,23 @@ TEST(MediaBusWatches, MovesEachNewWatchOnceAndNothingElse) {
     const Source later(kWatchName, 0);
     EXPECT_EQ(watches.putAhead(), 1);
     EXPECT_EQ(later.priority(), MediaBusWatches::aheadPriority());
+}
+
+TEST(MediaBusWatches, LooksOnlyAtTheRecentSources) {
+    MediaBusWatches watches;
+    watches.putAhead();
+    const Source old(kWatchName, 0);
+    // A long session's passing sources since the last call.
+    for (int i = 0; i < 3000; ++i) {
+        GSource* passing = g_idle_source_new();
+        g_source_attach(passing, nullptr);
+        g_source_destroy(passing);
+        g_source_unref(passing);
+    }
+    const Source recent(kWatchName, 0);
+    EXPECT_EQ(watches.putAhead(), 1);
+    EXPECT_EQ(recent.priority(), MediaBusWatches::aheadPriority());
+    EXPECT_EQ(old.priority(), G_PRIORITY_DEFAULT);
 }
 
 TEST(MediaBusWatches, AMovedWatchEmptiesBeforeQtsTimersRun) {
