@@ -232,15 +232,20 @@ TEST(StandinCore, StartsAndStopsFromManyThreads) {
         SingBoxInProcessBackend backend(MIRELK_VPN_CORE);
         std::atomic<int> failures{0};
         std::vector<std::thread> threads;
+        // Below the namespace's ephemeral ports (from 32768): a port that is
+        // bound again after each stop could otherwise be taken in between
+        // as the local end of another thread's request.
+        constexpr int kApi = 22900;
+        constexpr int kInbound = 21800;
         for (int t = 0; t < 6; ++t) {
             threads.emplace_back([&, t] {
                 json::object document = test_support::exit_document(
-                    52900 + t, chain.secret, {51800 + t, chain.toExit.uuid, {""}, "exit.test", chain.exitKeys.privateKey});
+                    kApi + t, chain.secret, {kInbound + t, chain.toExit.uuid, {""}, "exit.test", chain.exitKeys.privateKey});
                 const std::string text = json::serialize(document);
                 for (int i = 0; i < 15; ++i) {
                     const auto started = backend.start(text);
                     if (!started.ok ||
-                        test_support::http_get(static_cast<std::uint16_t>(52900 + t), "/connections", chain.secret).status != 200 ||
+                        test_support::http_get(static_cast<std::uint16_t>(kApi + t), "/connections", chain.secret).status != 200 ||
                         !backend.stop(started.instanceId).ok)
                         ++failures;
                 }
@@ -248,7 +253,7 @@ TEST(StandinCore, StartsAndStopsFromManyThreads) {
         }
         for (std::thread& thread : threads) thread.join();
         EXPECT_EQ(failures.load(), 0);
-        for (int t = 0; t < 6; ++t) EXPECT_TRUE(portFree(static_cast<std::uint16_t>(51800 + t)));
+        for (int t = 0; t < 6; ++t) EXPECT_TRUE(portFree(static_cast<std::uint16_t>(kInbound + t)));
     });
 }
 
