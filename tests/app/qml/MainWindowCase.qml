@@ -60,11 +60,14 @@ TestCase {
         return window
     }
 
-    // The platform window takes a new width a moment later.
+    // The platform window takes a new width a moment later, and its content
+    // item later still (a page laid out in between keeps that width while
+    // hidden).
     function resize(width) {
         window.width = width
         const narrow = window.ios_platform || window.android_platform || width < 450
-        tryVerify(() => window.width === width && window.isMobile === narrow, 5000, "width " + width)
+        tryVerify(() => window.width === width && window.contentItem.width === width && window.isMobile === narrow,
+                  5000, "width " + width)
     }
 
     // Onboarding finished: no dimmers, no dots.
