@@ -353,9 +353,18 @@ TEST(DfsFileList, UsedSpaceAndTheReserveEdge) {
     EXPECT_FALSE(DfsFileFilterModel::leavesReserve(-1, 1LL << 40));
     EXPECT_FALSE(DfsFileFilterModel::leavesReserve(std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()));
     EXPECT_FALSE(DfsFileFilterModel::leavesReserve(0, -1));
-    // Measured on the data folder's volume, the current directory.
-    const qint64 free = DfsFileFilterModel::availableBytesAt(QDir::currentPath());
-    EXPECT_FALSE(files.hasEnoughDiskSpace(free - reserve + 4096 * 16));
+    // Measured on the data folder's volume, the current directory. Other
+    // programs on that volume free and take space meanwhile, so the edge
+    // counts only where the free space read the same before and after.
+    bool measured = false;
+    for (int attempt = 0; attempt < 50 && !measured; ++attempt) {
+        const qint64 free = DfsFileFilterModel::availableBytesAt(QDir::currentPath());
+        const bool enough = files.hasEnoughDiskSpace(free - reserve + 4096 * 16);
+        if (DfsFileFilterModel::availableBytesAt(QDir::currentPath()) != free) continue;
+        measured = true;
+        EXPECT_FALSE(enough);
+    }
+    EXPECT_TRUE(measured) << "the volume's free space changed at every reading";
     EXPECT_TRUE(files.hasEnoughDiskSpace(0));
     EXPECT_FALSE(files.hasEnoughDiskSpace(-1));
     EXPECT_FALSE(files.hasEnoughDiskSpace(std::numeric_limits<qint64>::max()));
