@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QQmlEngine>
-#include <QStorageInfo>
 #include <QSysInfo>
 #include <QThreadPool>
 #include <QTimer>
@@ -220,10 +219,8 @@ void TarvelController::setUserProperties(QVariantMap props) {
     AppAnalytics::setUserProperties(QJsonObject::fromVariantMap(props));
 }
 
+// The data directory is the current one; the storage page measures the same
+// volume the same way.
 qint64 TarvelController::dataDirAvailableBytes() {
-    bool ok = false;
-    const qint64 injected = qEnvironmentVariable("MIRELK_AVAILABLE_DISK_BYTES").toLongLong(&ok);
-    if (ok) return injected;
-    const QStorageInfo volume(QDir::currentPath());
-    return volume.isValid() ? volume.bytesAvailable() : -1;
+    return DfsFileFilterModel::availableBytesAt(QDir::currentPath());
 }
