@@ -31,7 +31,18 @@ Item {
         objectName: "frost"
         anchors.fill: parent
         active: backdrop.visible
+        // The picture is taken and blurred at half the size and drawn
+        // doubled: a blur this wide keeps no detail the half size lacks,
+        // and each of its passes fills a quarter of the pixels. On the
+        // half-size picture the blur spreads further for a given radius;
+        // 5/8 of it there matches the full-size look.
         sourceComponent: Item {
+            objectName: "halfSize"
+            width: parent.width / 2
+            height: parent.height / 2
+            scale: 2
+            transformOrigin: Item.TopLeft
+
             Item {
                 id: composite
                 objectName: "composite"
@@ -42,17 +53,19 @@ Item {
                 ShaderEffectSource {
                     objectName: "headerCapture"
                     width: parent.width
-                    height: backdrop.headerHeight
+                    height: backdrop.headerHeight / 2
                     sourceItem: backdrop.headerItem
+                    textureSize: Qt.size(Math.ceil(width), Math.ceil(height))
                     live: true
                     hideSource: false
                 }
                 ShaderEffectSource {
                     objectName: "contentCapture"
-                    y: backdrop.mobileLayout ? backdrop.headerHeight : 0
+                    y: backdrop.mobileLayout ? backdrop.headerHeight / 2 : 0
                     width: parent.width
                     height: parent.height - y
                     sourceItem: backdrop.contentItem
+                    textureSize: Qt.size(Math.ceil(width), Math.ceil(height))
                     live: true
                     hideSource: false
                 }
@@ -62,7 +75,7 @@ Item {
                 objectName: "blur"
                 anchors.fill: parent
                 source: composite
-                radius: backdrop.radiusBlur
+                radius: backdrop.radiusBlur * 5 / 8
                 transparentBorder: false
                 cached: false
             }

@@ -169,7 +169,8 @@ TestCase {
         verify(Qt.colorEqual(tint.color, "#40000000"), tint.color)
         compare(tint.width, blur.width)
         const fast = part(blur, "blur")
-        compare(fast.radius, 64)
+        // Blurred at half the size: 5/8 of the radius there.
+        compare(fast.radius, 40)
         verify(!fast.transparentBorder, "border pixels repeated")
         verify(!fast.cached)
         compare(part(blur, "headerCapture").sourceItem, header)
@@ -178,7 +179,7 @@ TestCase {
         verify(!part(blur, "headerCapture").hideSource, "the window's parts stay where they are")
         verify(!part(blur, "composite").visible, "the composite feeds the blur only")
         blur.radiusBlur = 20
-        compare(fast.radius, 20)
+        compare(fast.radius, 12.5)
     }
 
     function test_blurLayout_data() {
@@ -192,14 +193,19 @@ TestCase {
         header.visible = data.headerShown
         harness.setWindowMember("isMobile", data.mobile)
         const blur = makeBlur()
-        const headerCapture = part(blur, "headerCapture")
-        const contentCapture = part(blur, "contentCapture")
-        compare(headerCapture.y, 0)
-        compare(headerCapture.width, testCase.width)
-        compare(headerCapture.height, data.headerHeight)
-        compare(contentCapture.y, data.contentY)
-        compare(contentCapture.width, testCase.width)
-        compare(contentCapture.height, testCase.height - data.contentY)
+        // The captures lie at half the size, drawn doubled: in the window
+        // each covers its part, and its picture has half the part's pixels.
+        const placed = name => {
+            const capture = part(blur, name)
+            return { area: capture.mapToItem(testCase, Qt.rect(0, 0, capture.width, capture.height)),
+                     texture: capture.textureSize }
+        }
+        const headerCapture = placed("headerCapture")
+        const contentCapture = placed("contentCapture")
+        compare(headerCapture.area, Qt.rect(0, 0, testCase.width, data.headerHeight))
+        compare(contentCapture.area, Qt.rect(0, data.contentY, testCase.width, testCase.height - data.contentY))
+        compare(headerCapture.texture, Qt.size(testCase.width / 2, data.headerHeight / 2))
+        compare(contentCapture.texture, Qt.size(testCase.width / 2, (testCase.height - data.contentY) / 2))
         waitForRendering(testCase)
         const shot = grabImage(testCase)
         // The blurred header is blue, the blurred page grey (with the red
