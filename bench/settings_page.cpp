@@ -8,6 +8,7 @@
 // controller's answer is.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -218,6 +219,11 @@ void BM_SectionPushedToSettled(benchmark::State& state) {
     bench_support::FrameTimes times;
     double slowestFirst = 0;
     auto last = Clock::now();
+    // Set on the render thread; they outlive every connection that sets them.
+    std::atomic<bool> armed{false};
+    std::atomic<bool> restSynced{false};
+    std::atomic<bool> restDrawn{false};
+    Clock::time_point restAt{};
     for (auto _ : state) {
         if (!main.run("unwind()") || !bench_support::spinUntil([&] { return !stack->property("busy").toBool(); })) {
             state.SkipWithError("the stack did not unwind");
@@ -235,15 +241,40 @@ void BM_SectionPushedToSettled(benchmark::State& state) {
                 times.add(ms);
             last = now;
         });
+        // The section is at rest on the screen with the first frame whose
+        // synchronisation found the stack no longer busy. Waiting for a frame
+        // once the GUI thread had seen the stack settle missed that frame
+        // when it was drawn within the same turn of the event loop.
+        armed = false;
+        restSynced = false;
+        restDrawn = false;
+        // Both on the render thread; the GUI thread waits in the
+        // synchronisation, so the stack's state can be read there.
+        const auto syncConnection = QObject::connect(
+            main.window, &QQuickWindow::beforeSynchronizing, main.window,
+            [&] {
+                if (armed.load() && !stack->property("busy").toBool()) restSynced = true;
+            },
+            Qt::DirectConnection);
+        const auto restConnection = QObject::connect(
+            main.window, &QQuickWindow::frameSwapped, main.window,
+            [&] {
+                if (!restSynced.load() || restDrawn.load()) return;
+                restAt = Clock::now();
+                restDrawn = true;
+            },
+            Qt::DirectConnection);
         const bool pushed = main.run("stackview.push(languageComponent)");
-        const bool settled = pushed && bench_support::spinUntil([&] { return !stack->property("busy").toBool(); });
-        const bool drawn = settled && waitForFrame(main.window);
+        armed = pushed;
+        const bool drawn = pushed && bench_support::sleepUntil([&] { return restDrawn.load(); });
+        QObject::disconnect(syncConnection);
+        QObject::disconnect(restConnection);
         QObject::disconnect(frameConnection);
         if (!drawn) {
             state.SkipWithError("the pushed section did not settle");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(restAt - start).count());
     }
     times.report(state);
     state.counters["slowest_first_frame_ms"] = slowestFirst;
